@@ -1,0 +1,44 @@
+// The common shape of every calculation: steps, and one failure tail that reports a failure.
+#pragma once
+
+#include <string_view>
+
+#include "dialogs.h"
+#include "failure.h"
+
+namespace kalimbra {
+
+/// Which messages the failure tail shows.
+enum class Tail {
+    Full,                       ///< BadNumber and DivisionByZero messages.
+    WithoutDivisionMessage,     ///< BadNumber message only.
+    None                        ///< the steps cannot fail.
+};
+
+inline constexpr std::string_view BAD_NUMBER_MESSAGE =
+    "Vous avez tapez une lettre a la place d'un chiffre.Vous devez tapez un chiffre !";  // wording kept as users know it
+inline constexpr std::string_view NO_SOLUTION_MESSAGE = "Pas de solution !";
+
+/// The failure tail: at most one message, chosen by the kind alone.
+void tellFailure(Dialogs& dialogs, Tail tail, FailureKind kind);
+
+/// Runs the steps of one calculation; a Failure thrown by a step ends it through the tail.
+template <class Steps>
+void runAction(Dialogs& dialogs, Tail tail, Steps&& steps) {
+    try {
+        steps();
+    } catch (const Failure& failure) {
+        tellFailure(dialogs, tail, failure.kind);
+    }
+}
+
+/// A calculation as a button runs it.
+using CalculatorAction = void (*)(Dialogs&);
+
+/// A named calculation, as the dialogue tool and the windows find it.
+struct NamedAction {
+    std::string_view name;
+    CalculatorAction run;
+};
+
+}  // namespace kalimbra

@@ -1,0 +1,14 @@
+// The title rule of ask: absent shows ApplicationTitle, a Value shows its text form.
+#include "dialogs.h"
+
+#include "conversions.h"
+
+namespace kalimbra {
+
+std::string Dialogs::ask(std::string_view prompt, const Title& title) {
+    const std::string shown =
+        title.value ? toText(*title.value, numberFormat()) : std::string{ApplicationTitle};
+    return askWithTitle(prompt, shown);
+}
+
+}  // namespace kalimbra

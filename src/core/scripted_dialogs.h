@@ -1,0 +1,58 @@
+// Dialogs answered from a script, recording a transcript: for tests and the dialogue tool.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs.h"
+
+namespace kalimbra {
+
+/// One dialog as it happened.
+struct DialogLine {
+    enum class Kind { Ask, Tell };
+    Kind kind;
+    std::string text;    ///< the prompt, or the message
+    std::string title;   ///< Ask: the title shown
+    std::string answer;  ///< Ask: the answer given
+
+    static DialogLine ask(std::string prompt, std::string title, std::string answer) {
+        return {Kind::Ask, std::move(prompt), std::move(title), std::move(answer)};
+    }
+    static DialogLine tell(std::string text) { return {Kind::Tell, std::move(text), {}, {}}; }
+    friend bool operator==(const DialogLine&, const DialogLine&) = default;
+};
+
+/// Answers each ask with the next scripted answer; once they run out, with the empty text.
+class ScriptedDialogs : public Dialogs {
+public:
+    /// Gives the next answer, or nothing once the script has ended.
+    using AnswerSource = std::function<std::optional<std::string>()>;
+    /// Sees each dialog as soon as it has happened.
+    using LineObserver = std::function<void(const DialogLine&)>;
+
+    ScriptedDialogs(std::vector<std::string> answers, NumberFormat format);
+    ScriptedDialogs(AnswerSource answers, NumberFormat format, LineObserver observer);
+
+    void tell(std::string_view text) override;
+    const NumberFormat& numberFormat() const override { return format_; }
+    const std::vector<DialogLine>& transcript() const { return transcript_; }
+
+protected:
+    std::string askWithTitle(std::string_view prompt, std::string_view shownTitle) override;
+
+private:
+    void record(DialogLine line);
+
+    AnswerSource answers_;
+    NumberFormat format_;
+    LineObserver observer_;
+    std::vector<DialogLine> transcript_;
+};
+
+/// One transcript line as JSON, for the dialogue tool.
+std::string toJsonLine(const DialogLine& line);
+
+}  // namespace kalimbra

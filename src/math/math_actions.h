@@ -1,0 +1,12 @@
+// The mathematics actions by name.
+#pragma once
+
+#include <span>
+
+#include "../core/calculator_action.h"
+
+namespace kalimbra {
+
+std::span<const NamedAction> mathActions();
+
+}  // namespace kalimbra

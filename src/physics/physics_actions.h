@@ -1,0 +1,12 @@
+// The physics actions by name.
+#pragma once
+
+#include <span>
+
+#include "../core/calculator_action.h"
+
+namespace kalimbra {
+
+std::span<const NamedAction> physicsActions();
+
+}  // namespace kalimbra

@@ -1,0 +1,76 @@
+// The main menu: three subject tiles, the author's picture, the credit line and "QUITER".
+#include "index_window.h"
+
+#include "settings.h"
+
+namespace kalimbra {
+
+std::string quitFarewell() {
+    // wording kept as users know it
+    return std::string{" Merci d'utiliser KALIMBRA PLUS.N'hesite pas de me contacter par e-mail a "} +
+           std::string{ContactEmail} + " ou par telephone au " + std::string{ContactPhone} +
+           ".A la prochaine sur KALIMBRA PLUS.";
+}
+
+std::string creditLine() {
+    return std::string{AuthorFullName} + " dit ZAKO - " + std::string{ContactEmail} + " - " +
+           std::string{ContactPhone};
+}
+
+namespace {
+
+// The leading spaces fill the first lines of a tile so its word stands lower.
+std::string tileCaption(int spaces, std::string_view word) {
+    return std::string(static_cast<std::size_t>(spaces), ' ') + std::string{word};
+}
+
+WindowTable makeIndexWindow() {
+    const Font title{TIMES, 26.25, true, false};
+    const Font tile{TIMES, 18, true, false};
+    using K = ControlKind;
+    WindowTable table{
+        .id = WindowId::Index,
+        .name = "index",
+        .caption = "KALIMBRA PLUS !",
+        .clientWidthTwips = 7920,
+        .clientHeightTwips = 5100,
+        .background = LIGHT_BLUE,
+        .backgroundPicture = Picture::IndexWaves,
+        .icon = Picture::Icon,
+        .controls = {},
+    };
+    // clang-format off
+    table.controls = {
+        // name      kind      caption                        left  top   width height background    foreground font                          tooltip
+        {"Label1",   K::Label, "KALIMBRA PLUS !",             {240,  120,  5415, 735},  {},          {},        title,                          {},
+            0, Click::none(), Alignment::Centre},
+        {"Label2",   K::Label, tileCaption(87, "MATHS"),      {360,  1080, 2415, 3375}, GREEN,       {},        tile,
+            "Cliquez sur cette couleur pour acceder aux equations et systemes d'equations mathematiques !",
+            0, Click::none(), Alignment::Left, true, Picture::None, true},
+        {"Label3",   K::Label, tileCaption(83, "PHYSIQUES"),  {2760, 1080, 2415, 3375}, YELLOW,      {},        tile,
+            "Cliquez sur cette couleur pour accedez aux equations des satellites geostationnaires",
+            0, Click::none(), Alignment::Left, true, Picture::None, true},
+        {"Label4",   K::Label, tileCaption(86, "CHIMIES"),    {5160, 1080, 2415, 3375}, RED,         {},        tile,
+            "Cliquez sur cette couleur pour acceder aux equtions de combustions et a la table de periodique des elements chimiques!",
+            0, Click::none(), Alignment::Left, true, Picture::None, true},
+        {"Label5",   K::Label, creditLine(),                  {240,  4680, 5655, 255},  {},          CYAN,      {TIMES, 8.25, true, true},      {},
+            0, Click::none()},
+        {"Image1",   K::Picture, {},                          {7080, 240,  480,  480},  {},          {},        {},
+            "Cliquez ici pour me decouvrir !",
+            0, Click::none(), Alignment::Left, false, Picture::Icon},
+        {"Command1", K::Button, "QUITER",                     {6720, 4560, 855,  375},  RED,         {},        {TIMES, 8.25, true, false},
+            "Cette commande met fin a votre session !",
+            0, Click::quit(quitFarewell())},
+    };
+    // clang-format on
+    return table;
+}
+
+}  // namespace
+
+const WindowTable& indexWindow() {
+    static const WindowTable table = makeIndexWindow();
+    return table;
+}
+
+}  // namespace kalimbra

@@ -1,0 +1,30 @@
+// The click protocols of every window: run, open from the menu, leave, quit.
+#include "window_manager.h"
+
+namespace kalimbra {
+
+void handleClick(const Click& click, WindowId from, WindowManager& windows, Dialogs& dialogs) {
+    switch (click.kind) {
+        case Click::Kind::None:
+            return;
+        case Click::Kind::Run:
+            click.action(dialogs);
+            return;
+        case Click::Kind::Open:
+            // The target is shown before the menu goes, so a window is always loaded.
+            windows.show(click.target);
+            windows.unload(from);
+            return;
+        case Click::Kind::Leave:
+            if (!click.farewell.empty()) dialogs.tell(click.farewell);
+            windows.unload(from);
+            windows.show(WindowId::Index);
+            return;
+        case Click::Kind::Quit:
+            dialogs.tell(click.farewell);
+            windows.unload(from);
+            return;
+    }
+}
+
+}  // namespace kalimbra

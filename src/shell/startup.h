@@ -1,0 +1,11 @@
+// What the application does when it starts.
+#pragma once
+
+#include "window_manager.h"
+
+namespace kalimbra {
+
+/// Shows the main menu; everything else happens in reaction to the user.
+inline void startApplication(WindowManager& windows) { windows.show(WindowId::Index); }
+
+}  // namespace kalimbra

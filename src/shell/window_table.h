@@ -1,0 +1,97 @@
+// Windows declared as data: window properties and one row per control, geometry in twips.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../core/calculator_action.h"
+
+namespace kalimbra {
+
+/// The five windows of the application.
+enum class WindowId { Index, Math, Physique, Chimie, Zako };
+
+/// A colour as 0xRRGGBB.
+struct Rgb {
+    std::uint32_t rgb;
+    friend bool operator==(Rgb, Rgb) = default;
+};
+inline constexpr Rgb BLACK{0x000000}, BLUE{0x0000FF}, GREEN{0x00FF00}, CYAN{0x00FFFF},
+    RED{0xFF0000}, YELLOW{0xFFFF00}, LIGHT_BLUE{0x8080FF}, LIGHT_CYAN{0x80FFFF};
+
+/// Pictures of the resource bundle.
+enum class Picture { None, Icon, IndexWaves, MathStreaks, PhysiqueMoon, ChimieBands, ZakoPortrait };
+
+/// Face, size in points, bold and italic; an empty face is the toolkit's default font.
+struct Font {
+    std::string_view face;
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+};
+inline constexpr std::string_view TIMES = "Times New Roman";
+
+/// Position and size inside the client area, in twips (15 to a pixel at 96 dpi).
+struct TwipsRect {
+    int left, top, width, height;
+};
+
+enum class ControlKind { Button, Label, Picture };
+enum class Alignment { Left, Centre };
+
+/// What a click on a control does.
+struct Click {
+    enum class Kind { None, Run, Open, Leave, Quit };
+    Kind kind = Kind::None;
+    CalculatorAction action = nullptr;    ///< Run
+    WindowId target = WindowId::Index;    ///< Open
+    std::string farewell;                 ///< Leave (may be empty: no message), Quit
+
+    static Click none() { return {}; }
+    static Click run(CalculatorAction action) { return {Kind::Run, action, {}, {}}; }
+    static Click open(WindowId target) { return {Kind::Open, nullptr, target, {}}; }
+    static Click leave(std::string farewell) { return {Kind::Leave, nullptr, {}, std::move(farewell)}; }
+    static Click quit(std::string farewell) { return {Kind::Quit, nullptr, {}, std::move(farewell)}; }
+};
+
+/// One row of a window's control table.
+struct Control {
+    std::string_view name;
+    ControlKind kind;
+    std::string caption;                  ///< text shown; unused for pictures
+    TwipsRect twips;
+    std::optional<Rgb> background;        ///< a button's fill or an opaque label's background
+    std::optional<Rgb> foreground;        ///< a label's text colour; none: the system's
+    Font font;
+    std::string_view tooltip;             ///< empty: none
+    int tabOrder = 0;
+    Click click;
+    Alignment alignment = Alignment::Left;
+    bool opaque = false;                  ///< labels: fill the rectangle with the background
+    Picture picture = Picture::None;      ///< pictures: what they show
+    bool leadingSpacesWrap = false;       ///< labels: a long run of leading spaces wraps like words
+};
+
+/// A window's properties and controls.
+struct WindowTable {
+    WindowId id;
+    std::string_view name;
+    std::string caption;
+    int clientWidthTwips;
+    int clientHeightTwips;
+    std::optional<Rgb> background;
+    Picture backgroundPicture = Picture::None;
+    Picture icon = Picture::Icon;
+    std::vector<Control> controls;
+
+    const Control* control(std::string_view controlName) const {
+        for (const Control& c : controls)
+            if (c.name == controlName) return &c;
+        return nullptr;
+    }
+};
+
+}  // namespace kalimbra

@@ -1,0 +1,133 @@
+// Navigation protocols and the main menu table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "shell/index_window.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/window_manager.h"
+
+namespace kalimbra {
+namespace {
+
+// Records window and dialog events in one log, in the order they happen.
+class RecordingDesktop : public WindowManager, public Dialogs {
+public:
+    std::vector<std::string> log;
+
+    void show(WindowId window) override { log.push_back("show " + name(window)); }
+    void unload(WindowId window) override { log.push_back("unload " + name(window)); }
+    void tell(std::string_view text) override { log.push_back("tell " + std::string{text}); }
+    const NumberFormat& numberFormat() const override { return FRENCH_FORMAT; }
+
+protected:
+    std::string askWithTitle(std::string_view prompt, std::string_view) override {
+        log.push_back("ask " + std::string{prompt});
+        return {};
+    }
+
+private:
+    static std::string name(WindowId window) {
+        switch (window) {
+            case WindowId::Index: return "index";
+            case WindowId::Math: return "Math";
+            case WindowId::Physique: return "Physique";
+            case WindowId::Chimie: return "Chimie";
+            case WindowId::Zako: return "ZAKO";
+        }
+        return "?";
+    }
+};
+
+using Log = std::vector<std::string>;
+
+TEST(Navigation, StartShowsTheMenu) {
+    RecordingDesktop desktop;
+    startApplication(desktop);
+    EXPECT_EQ(desktop.log, Log{"show index"});
+}
+
+TEST(Navigation, OpeningShowsTheTargetBeforeTheMenuGoes) {
+    RecordingDesktop desktop;
+    handleClick(Click::open(WindowId::Math), WindowId::Index, desktop, desktop);
+    EXPECT_EQ(desktop.log, (Log{"show Math", "unload index"}));
+}
+
+TEST(Navigation, LeavingTellsUnloadsThenShowsAFreshMenu) {
+    RecordingDesktop desktop;
+    handleClick(Click::leave("Au revoir"), WindowId::Physique, desktop, desktop);
+    EXPECT_EQ(desktop.log, (Log{"tell Au revoir", "unload Physique", "show index"}));
+}
+
+TEST(Navigation, LeavingWithoutFarewellShowsNoMessage) {
+    RecordingDesktop desktop;
+    handleClick(Click::leave(""), WindowId::Zako, desktop, desktop);
+    EXPECT_EQ(desktop.log, (Log{"unload ZAKO", "show index"}));
+}
+
+TEST(Navigation, QuitTellsThenUnloadsTheMenu) {
+    RecordingDesktop desktop;
+    handleClick(indexWindow().control("Command1")->click, WindowId::Index, desktop, desktop);
+    EXPECT_EQ(desktop.log, (Log{"tell " + quitFarewell(), "unload index"}));
+}
+
+TEST(Navigation, RunStartsTheAction) {
+    RecordingDesktop desktop;
+    handleClick(Click::run([](Dialogs& dialogs) { dialogs.ask("question"); }), WindowId::Math, desktop,
+                desktop);
+    EXPECT_EQ(desktop.log, Log{"ask question"});
+}
+
+TEST(Navigation, LabelsWithoutClickDoNothing) {
+    RecordingDesktop desktop;
+    handleClick(indexWindow().control("Label1")->click, WindowId::Index, desktop, desktop);
+    EXPECT_TRUE(desktop.log.empty());
+}
+
+TEST(IndexWindow, FarewellIsWordForWord) {
+    EXPECT_EQ(quitFarewell(), " Merci d'utiliser KALIMBRA PLUS.N'hesite pas de me contacter par e-mail a " +
+                                  std::string{ContactEmail} + " ou par telephone au " +
+                                  std::string{ContactPhone} + ".A la prochaine sur KALIMBRA PLUS.");
+}
+
+TEST(IndexWindow, CreditNamesAuthorNicknameAndContacts) {
+    const std::string credit = indexWindow().control("Label5")->caption;
+    EXPECT_NE(credit.find(AuthorFullName), std::string::npos);
+    EXPECT_NE(credit.find("ZAKO"), std::string::npos);
+    EXPECT_NE(credit.find(ContactEmail), std::string::npos);
+    EXPECT_NE(credit.find(ContactPhone), std::string::npos);
+    EXPECT_EQ(credit.find('\n'), std::string::npos);
+}
+
+struct TileCase {
+    const char* control;
+    std::size_t spaces;
+    const char* word;
+    Rgb colour;
+};
+
+class IndexTile : public testing::TestWithParam<TileCase> {};
+
+TEST_P(IndexTile, KeepsItsLeadingSpaces) {
+    const Control& tile = *indexWindow().control(GetParam().control);
+    EXPECT_EQ(tile.caption, std::string(GetParam().spaces, ' ') + GetParam().word);
+    EXPECT_EQ(tile.background, GetParam().colour);
+    EXPECT_TRUE(tile.opaque);
+    EXPECT_TRUE(tile.leadingSpacesWrap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, IndexTile,
+                         testing::Values(TileCase{"Label2", 87, "MATHS", GREEN},
+                                         TileCase{"Label3", 83, "PHYSIQUES", YELLOW},
+                                         TileCase{"Label4", 86, "CHIMIES", RED}),
+                         [](const auto& info) { return std::string{info.param.control}; });
+
+TEST(IndexWindow, ControlNamesAreUnique) {
+    std::set<std::string_view> names;
+    for (const Control& control : indexWindow().controls) EXPECT_TRUE(names.insert(control.name).second);
+}
+
+}  // namespace
+}  // namespace kalimbra

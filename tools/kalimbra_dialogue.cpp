@@ -1,0 +1,68 @@
+// kalimbra-dialogue: runs one calculation against answers read from standard input and prints
+// every dialog as a JSON line. Usage: kalimbra-dialogue [--locale NAME] ACTION | --list
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/scripted_dialogs.h"
+#include "shell/action_catalog.h"
+#include "ui/locale_format.h"
+
+namespace {
+
+constexpr int USAGE_ERROR = 2;
+
+int usageError(std::string_view message) {
+    std::cerr << "kalimbra-dialogue: " << message << "\n";
+    return USAGE_ERROR;
+}
+
+// One answer per line; after the end of input every question gets the empty text.
+std::optional<std::string> nextAnswer() {
+    std::string line;
+    if (!std::getline(std::cin, line)) return std::nullopt;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    std::optional<std::string> localeName;
+    std::optional<std::string_view> actionName;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--list") {
+            for (const kalimbra::NamedAction& action : kalimbra::allActions())
+                std::cout << action.name << "\n";
+            return 0;
+        }
+        if (argument == "--locale") {
+            if (i + 1 == arguments.size()) return usageError("--locale needs a locale name");
+            localeName = std::string{arguments[++i]};
+        } else if (argument.starts_with("-")) {
+            return usageError("unknown option " + std::string{argument});
+        } else if (actionName) {
+            return usageError("only one action can run at a time");
+        } else {
+            actionName = argument;
+        }
+    }
+    if (!actionName) return usageError("usage: kalimbra-dialogue [--locale NAME] ACTION | --list");
+
+    const kalimbra::NamedAction* action = kalimbra::findAction(*actionName);
+    if (!action) return usageError("unknown action " + std::string{*actionName});
+    const std::optional<kalimbra::NumberFormat> format =
+        localeName ? kalimbra::numberFormatForLocaleName(*localeName)
+                   : std::optional{kalimbra::userNumberFormat()};
+    if (!format) return usageError("unknown locale " + *localeName);
+
+    kalimbra::ScriptedDialogs dialogs{nextAnswer, *format, [](const kalimbra::DialogLine& line) {
+                                          std::cout << kalimbra::toJsonLine(line) << std::endl;
+                                      }};
+    action->run(dialogs);
+    return 0;
+}

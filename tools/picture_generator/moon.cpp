@@ -1,0 +1,229 @@
+// Photograph-like oblique view of the lunar surface: noisy grey terrain covered
+// with craters, lit by a low sun from the left, under a black starry sky.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "pictures.h"
+#include "procedural.h"
+
+namespace picgen {
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+// Perspective of a flat plain seen from above at a grazing angle: screen row y
+// maps to ground distance z = kDepthScale / (y - kHorizonY + kLimbOffset).
+constexpr double kHorizonY = 40.0;
+constexpr double kLimbOffset = 60.0;
+constexpr double kDepthScale = 60000.0;
+constexpr double kFocal = 826.0;
+constexpr double kCentreX = 400.0;
+
+// Sun low on the left: height lost per ground unit travelled away from it.
+constexpr double kSunSlope = 0.30;
+
+double groundDepth(double y) {
+    return kDepthScale / (y - kHorizonY + kLimbOffset);
+}
+double screenRow(double z) {
+    return kDepthScale / z + kHorizonY - kLimbOffset;
+}
+double groundAcross(double x, double z) {
+    return (x - kCentreX) * z / kFocal;
+}
+double screenColumn(double u, double z) {
+    return kCentreX + u * kFocal / z;
+}
+
+// Screen pixels per ground unit, across and along the view direction.
+double pixelsAcross(double y) {
+    return kFocal / groundDepth(y);
+}
+double pixelsAlong(double y) {
+    const double d = y - kHorizonY + kLimbOffset;
+    return d * d / kDepthScale;
+}
+
+// The limb of the Moon bows gently upwards in the middle.
+double skyLine(double x) {
+    const double t = (x - 430.0) / 480.0;
+    return 30.0 + 30.0 * t * t;
+}
+
+struct Crater {
+    double u, v, radius, depth, rim, peak;
+};
+
+// Height profile of one crater at distance `d` (in crater radii) from its centre.
+double craterProfile(const Crater& c, double d) {
+    if (d < 1.0) {
+        const double bowl = c.rim + c.depth * (d * d - 1.0);
+        const double floor = c.rim - 0.8 * c.depth;
+        return std::max(bowl, floor) + c.peak * std::exp(-d * d / 0.02);
+    }
+    return c.rim * std::pow(d, -5.0);
+}
+
+// Terrain noise with octaves dropped once they are finer than a pixel, so the
+// distant ground does not shimmer.
+double terrainNoise(double u, double v, double footprint) {
+    double height = 0.0;
+    double amplitude = 0.9;
+    double frequency = 0.035;
+    for (int octave = 0; octave < 7; ++octave) {
+        const double fadeOut = smoothstep(0.6, 0.25, frequency * footprint);
+        const double n = valueNoise(u * frequency, v * frequency, 301U + octave * 17U) - 0.5;
+        height += amplitude * fadeOut * n;
+        amplitude *= 0.5;
+        frequency *= 2.1;
+    }
+    return height;
+}
+
+std::vector<Crater> scatterCraters() {
+    Rng rng(0x300ACEULL);
+    std::vector<Crater> craters;
+    const double nearest = groundDepth(kHeight);
+    const double farthest = groundDepth(20.0);
+    for (int i = 0; i < 70000; ++i) {
+        // Depth drawn so that craters are spread evenly over the ground area.
+        const double s = rng.uniform();
+        const double z =
+            std::sqrt(nearest * nearest + s * (farthest * farthest - nearest * nearest));
+        const double u = rng.range(-0.55, 0.55) * z;
+        // Power law: many small craters, a few large ones.
+        const double radius = 0.5 * std::pow(1.0 - rng.uniform() * 0.9995, -0.55);
+        const double age = rng.range(0.25, 1.0);
+        if (radius * pixelsAcross(screenRow(z)) < 1.2) {
+            continue;
+        }
+        const double r = std::min(radius, 60.0);
+        craters.push_back(
+            {u, z, r, 0.38 * r * age, 0.08 * r * age, r > 12.0 ? 0.06 * r * age : 0.0});
+    }
+    return craters;
+}
+
+void addCrater(std::vector<double>& height, const Crater& c) {
+    constexpr double kReach = 2.6;
+    const double zNear = std::max(c.v - kReach * c.radius, 1.0);
+    const double zFar = c.v + kReach * c.radius;
+    const int top = std::max(0, static_cast<int>(std::floor(screenRow(zFar))));
+    const int bottom = std::min(kHeight - 1, static_cast<int>(std::ceil(screenRow(zNear))));
+    for (int y = top; y <= bottom; ++y) {
+        const double z = groundDepth(y + 0.5);
+        const double left = screenColumn(c.u - kReach * c.radius, z);
+        const double right = screenColumn(c.u + kReach * c.radius, z);
+        const int x0 = std::max(0, static_cast<int>(std::floor(left)));
+        const int x1 = std::min(kWidth - 1, static_cast<int>(std::ceil(right)));
+        for (int x = x0; x <= x1; ++x) {
+            const double du = groundAcross(x + 0.5, z) - c.u;
+            const double dv = z - c.v;
+            const double d = std::sqrt(du * du + dv * dv) / c.radius;
+            if (d < kReach) {
+                height[y * kWidth + x] += craterProfile(c, d);
+            }
+        }
+    }
+}
+
+std::vector<double> buildHeightField() {
+    std::vector<double> height(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        const double z = groundDepth(y + 0.5);
+        const double footprint = 1.0 / std::min(pixelsAcross(y + 0.5), pixelsAlong(y + 0.5));
+        for (int x = 0; x < kWidth; ++x) {
+            height[y * kWidth + x] = terrainNoise(groundAcross(x + 0.5, z), z, footprint);
+        }
+    }
+    for (const Crater& c : scatterCraters()) {
+        addCrater(height, c);
+    }
+    return height;
+}
+
+// Marks pixels hidden from the low sun: walking each row away from the light,
+// a point is shadowed if an earlier point, lowered along the sun ray, is higher.
+std::vector<double> castShadows(const std::vector<double>& height) {
+    std::vector<double> lit(height.size(), 1.0);
+    for (int y = 0; y < kHeight; ++y) {
+        const double drop = kSunSlope / pixelsAcross(y + 0.5);
+        double horizon = -1e9;
+        for (int x = 0; x < kWidth; ++x) {
+            const double h = height[y * kWidth + x];
+            horizon -= drop;
+            if (h < horizon) {
+                // Soft edge so shadow borders are not jagged.
+                lit[y * kWidth + x] = clamp01(1.0 - (horizon - h) * 4.0);
+            } else {
+                horizon = h;
+            }
+        }
+    }
+    return lit;
+}
+
+Rgb shadeGround(const std::vector<double>& height, const std::vector<double>& lit, int x, int y) {
+    auto at = [&](int px, int py) {
+        px = std::clamp(px, 0, kWidth - 1);
+        py = std::clamp(py, 0, kHeight - 1);
+        return height[py * kWidth + px];
+    };
+    // Slopes in ground units; screen rows run towards the viewer.
+    const double slopeU = (at(x + 1, y) - at(x - 1, y)) * 0.5 * pixelsAcross(y + 0.5);
+    const double slopeV = -(at(x, y + 1) - at(x, y - 1)) * 0.5 * pixelsAlong(y + 0.5);
+    const double nx = -slopeU;
+    const double ny = -slopeV;
+    const double nz = 1.0;
+    const double nLength = std::sqrt(nx * nx + ny * ny + nz * nz);
+    // Direction towards the sun: left, slightly behind the viewer, low in the sky.
+    const double lx = -0.94, ly = -0.08, lz = 0.30;
+    const double lambert = std::max(0.0, (nx * lx + ny * ly + nz * lz) / nLength);
+
+    const double z = groundDepth(y + 0.5);
+    const double u = groundAcross(x + 0.5, z);
+    // Dark lava plains and brighter highlands.
+    const double maria = smoothstep(0.45, 0.62, fbm(u * 0.004 + 3.0, z * 0.004, 3, 77U));
+    const double albedo = 0.62 - 0.18 * maria + 0.04 * (fbm(u * 0.05, z * 0.05, 3, 91U) - 0.5);
+    const double light = albedo * lit[y * kWidth + x] * lambert / lz * 0.75 + 0.02;
+    return Rgb{light * 1.0, light * 0.985, light * 0.96};
+}
+
+Rgb shadeSky(Rng& rng) {
+    // Most of the sky is black; a few faint stars are scattered through it.
+    const double r = rng.uniform();
+    if (r > 0.9965) {
+        const double b = rng.range(0.35, 0.9);
+        return Rgb{b, b, b * 1.05};
+    }
+    return Rgb{0.0, 0.0, 0.0};
+}
+
+}  // namespace
+
+QImage drawPhysiqueMoon() {
+    const std::vector<double> height = buildHeightField();
+    const std::vector<double> lit = castShadows(height);
+    Rng starRng(0x57A125ULL);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kWidth; ++x) {
+            const double edge = y + 0.5 - skyLine(x + 0.5);
+            const Rgb sky = shadeSky(starRng);
+            if (edge < -1.0) {
+                line[x] = toQRgb(sky);
+                continue;
+            }
+            // One-pixel blend keeps the limb smooth.
+            const Rgb ground = shadeGround(height, lit, x, y);
+            line[x] = toQRgb(mix(sky, ground, clamp01((edge + 1.0) * 0.5)));
+        }
+    }
+    return image;
+}
+
+}  // namespace picgen

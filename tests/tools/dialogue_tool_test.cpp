@@ -8,13 +8,13 @@
 
 namespace {
 
-struct Run {
+struct ToolRun {
     int exitCode;
     std::string out;
 };
 
 // Runs the tool with `input` on standard input; standard error is dropped.
-Run runTool(const std::string& arguments, const std::string& input) {
+ToolRun runTool(const std::string& arguments, const std::string& input) {
     const std::string inputPath = testing::TempDir() + "dialogue_input.txt";
     std::ofstream(inputPath, std::ios::binary) << input;
     const std::string command =
@@ -28,7 +28,7 @@ Run runTool(const std::string& arguments, const std::string& input) {
 }
 
 TEST(DialogueTool, RunsTheFirstDegreeSolverInFrench) {
-    const Run run = runTool("--locale fr_FR solveFirstDegree", "3\r\n1\n");
+    const ToolRun run = runTool("--locale fr_FR solveFirstDegree", "3\r\n1\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out,
               "{\"ask\": \"Saisissez la valeur de a\", \"title\": \"0\", \"answer\": \"3\"}\n"
@@ -37,7 +37,7 @@ TEST(DialogueTool, RunsTheFirstDegreeSolverInFrench) {
 }
 
 TEST(DialogueTool, ReadsTheSeparatorOfTheLocale) {
-    const Run run = runTool("--locale en_US solveSecondDegree", "0.5\n-1\n-4");
+    const ToolRun run = runTool("--locale en_US solveSecondDegree", "0.5\n-1\n-4");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out,
               "{\"ask\": \"Saisissez la valeur de a\", \"title\": \"\", \"answer\": \"0.5\"}\n"
@@ -47,7 +47,7 @@ TEST(DialogueTool, ReadsTheSeparatorOfTheLocale) {
 }
 
 TEST(DialogueTool, EndOfInputAnswersEmpty) {
-    const Run run = runTool("--locale fr_FR solveFirstDegree", "");
+    const ToolRun run = runTool("--locale fr_FR solveFirstDegree", "");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out,
               "{\"ask\": \"Saisissez la valeur de a\", \"title\": \"0\", \"answer\": \"\"}\n"
@@ -55,14 +55,14 @@ TEST(DialogueTool, EndOfInputAnswersEmpty) {
 }
 
 TEST(DialogueTool, KeepsBlanksOfAnAnswer) {
-    const Run run = runTool("--locale fr_FR solveFirstDegree", " 2 \n\t-6\n");
+    const ToolRun run = runTool("--locale fr_FR solveFirstDegree", " 2 \n\t-6\n");
     EXPECT_NE(run.out.find("\"answer\": \" 2 \""), std::string::npos);
     EXPECT_NE(run.out.find("\"answer\": \"\\t-6\""), std::string::npos);
     EXPECT_NE(run.out.find("x= 3\"}"), std::string::npos);
 }
 
 TEST(DialogueTool, ListsItsActions) {
-    const Run run = runTool("--list", "");
+    const ToolRun run = runTool("--list", "");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("solveFirstDegree\n"), std::string::npos);
     EXPECT_NE(run.out.find("solveSecondDegree\n"), std::string::npos);

@@ -31,7 +31,7 @@ QRect scaled(const QRect& rect) {
 
 class IndexWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void cleanupTestCase();
 
@@ -54,7 +54,7 @@ private slots:
     void pictureShowsTheIconAtItsNaturalSize();
     void onlyQuiterTakesFocusAndHasItAfterShow();
 
-private:
+  private:
     template <class W = QWidget>
     W* control(const char* name) {
         return window_->findChild<W*>(QString::fromLatin1(name));
@@ -73,7 +73,9 @@ void IndexWindowTest::initTestCase() {
     QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
 
-void IndexWindowTest::cleanupTestCase() { windows_.reset(); }
+void IndexWindowTest::cleanupTestCase() {
+    windows_.reset();
+}
 
 void IndexWindowTest::windowHasCaptionAndFixedClientSize() {
     QCOMPARE(window_->objectName(), QString{"index"});
@@ -197,7 +199,8 @@ void IndexWindowTest::controlsHaveTheirFonts() {
 
 void IndexWindowTest::controlsHaveTheTableCaptionsAndTooltips_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Image1", "Command1"})
+    for (const char* name :
+         {"Label1", "Label2", "Label3", "Label4", "Label5", "Image1", "Command1"})
         QTest::newRow(name) << name;
 }
 
@@ -208,7 +211,8 @@ void IndexWindowTest::controlsHaveTheTableCaptionsAndTooltips() {
     QWidget* widget = control(name.toLatin1());
     QVERIFY(widget);
     QCOMPARE(widget->toolTip().toStdString(), std::string{row->tooltip});
-    if (auto* label = qobject_cast<QLabel*>(widget); label && row->kind == kalimbra::ControlKind::Label)
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        label && row->kind == kalimbra::ControlKind::Label)
         QCOMPARE(label->text().toStdString(), row->caption);
     if (auto* button = qobject_cast<QPushButton*>(widget))
         QCOMPARE(button->text().toStdString(), row->caption);
@@ -232,7 +236,9 @@ void IndexWindowTest::tileCaptionsStartWithTheirSpaces() {
     QCOMPARE(tile->text(), QString(spaces, u' ') + word);
 }
 
-void IndexWindowTest::tileWordStandsWholeBelowTheSpaces_data() { tileCaptionsStartWithTheirSpaces_data(); }
+void IndexWindowTest::tileWordStandsWholeBelowTheSpaces_data() {
+    tileCaptionsStartWithTheirSpaces_data();
+}
 
 void IndexWindowTest::tileWordStandsWholeBelowTheSpaces() {
     QFETCH(QString, name);
@@ -240,16 +246,18 @@ void IndexWindowTest::tileWordStandsWholeBelowTheSpaces() {
     QFETCH(QString, word);
     auto* tile = control<QLabel>(name.toLatin1());
     QVERIFY(tile);
-    QTextLayout layout(kalimbra::withUnbreakableLeadingSpaces(tile->text()), tile->font());
-    kalimbra::layOutInLines(layout, tile->contentsRect().width());
-    const QTextLine first = layout.lineForTextPosition(spaces);
-    const QTextLine last = layout.lineForTextPosition(spaces + word.size() - 1);
-    QVERIFY(first.lineNumber() >= 2);
-    QCOMPARE(last.lineNumber(), first.lineNumber());
-    QVERIFY(first.y() + first.height() <= tile->height());
-    // Every line above the word is full of spaces.
-    for (int i = 0; i < first.lineNumber(); ++i)
-        QVERIFY(layout.lineAt(i).naturalTextWidth() > tile->width() * 0.8);
+    QTextLayout layout(QString{}, tile->font());
+    kalimbra::layOutSpacedCaption(layout, tile->text(), tile->contentsRect().width());
+    const int wordStart = spaces;
+    const int wordEnd = spaces + static_cast<int>(word.size());
+    const QTextLine line = layout.lineForTextPosition(wordStart);
+    QVERIFY(line.lineNumber() >= 2);
+    QCOMPARE(layout.lineForTextPosition(wordEnd - 1).lineNumber(), line.lineNumber());
+    QVERIFY(line.y() + line.height() <= tile->height());
+    // The space counts were chosen to centre each word in its tile.
+    const qreal wordCentre = (line.cursorToX(wordStart) + line.cursorToX(wordEnd)) / 2;
+    QVERIFY2(qAbs(wordCentre - tile->width() / 2.0) < scaled(8),
+             qPrintable(QString::number(wordCentre)));
 }
 
 void IndexWindowTest::pictureShowsTheIconAtItsNaturalSize() {

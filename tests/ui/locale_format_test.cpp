@@ -6,7 +6,7 @@ using kalimbra::NumberFormat;
 
 class LocaleFormatTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void namedLocaleGivesItsDecimalSeparator_data();
     void namedLocaleGivesItsDecimalSeparator();
     void unknownNameGivesNothing_data();
@@ -17,13 +17,16 @@ private slots:
 void LocaleFormatTest::namedLocaleGivesItsDecimalSeparator_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("separator");
-    QTest::newRow("French") << "fr_FR" << ",";
-    QTest::newRow("French with codeset") << "fr_FR.UTF-8" << ",";
-    QTest::newRow("English") << "en_US" << ".";
-    QTest::newRow("German") << "de_DE" << ",";
-    QTest::newRow("C") << "C" << ".";
-    QTest::newRow("C with codeset") << "C.UTF-8" << ".";
-    QTest::newRow("POSIX") << "POSIX" << ".";
+    const auto row = [](const char* name, const char* separator) {
+        QTest::newRow(name) << QString(name) << QString(separator);
+    };
+    row("fr_FR", ",");
+    row("fr_FR.UTF-8", ",");
+    row("en_US", ".");
+    row("de_DE", ",");
+    row("C", ".");
+    row("C.UTF-8", ".");
+    row("POSIX", ".");
 }
 
 void LocaleFormatTest::namedLocaleGivesItsDecimalSeparator() {

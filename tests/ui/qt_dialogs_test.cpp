@@ -1,7 +1,9 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "modal_driver.h"
@@ -48,10 +50,17 @@ void leave(QWidget* dialog, WayOut way) {
         dialog->close();
 }
 
+// Key by key, as a keyboard would; QTest::keyClicks only knows ASCII.
+void type(QWidget* field, const QString& text) {
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(character.toUpper().unicode()),
+                            QString(character), Qt::NoModifier);
+}
+
 // Types into the input dialog's field, then leaves it.
 void answerWith(const QString& typed, WayOut way) {
     onNextModal([typed, way](QWidget* dialog) {
-        if (auto* field = dialog->findChild<QLineEdit*>()) QTest::keyClicks(field, typed);
+        if (auto* field = dialog->findChild<QLineEdit*>()) type(field, typed);
         leave(dialog, way);
     });
 }
@@ -63,7 +72,7 @@ Q_DECLARE_METATYPE(kalimbra::Title)
 
 class QtDialogsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void askReturnsTheTypedText_data();
     void askReturnsTheTypedText();
     void askGivesEmptyTextWhenNotConfirmed_data();
@@ -115,7 +124,7 @@ void QtDialogsTest::askFieldStartsEmptyAndHoldsAtMost255Characters() {
         if (auto* field = dialog->findChild<QLineEdit*>()) {
             initialText = field->text();
             maxLength = field->maxLength();
-            QTest::keyClicks(field, QString(300, u'7'));
+            type(field, QString(300, u'7'));
         }
         leave(dialog, WayOut::OkButton);
     });

@@ -8,7 +8,7 @@
 
 class QtTranslationsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void frenchLocaleGivesFrenchDialogButtons();
 };
 

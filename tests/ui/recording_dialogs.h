@@ -9,13 +9,13 @@
 namespace kalimbra::testing {
 
 class RecordingDialogs : public Dialogs {
-public:
+  public:
     std::vector<std::string> told;
 
     void tell(std::string_view text) override { told.emplace_back(text); }
     const NumberFormat& numberFormat() const override { return FRENCH_FORMAT; }
 
-protected:
+  protected:
     std::string askWithTitle(std::string_view, std::string_view) override { return {}; }
 };
 

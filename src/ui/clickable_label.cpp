@@ -1,0 +1,20 @@
+#include "clickable_label.h"
+
+#include <QMouseEvent>
+
+namespace kalimbra {
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click && clickHandler_) clickHandler_();
+}
+
+}  // namespace kalimbra

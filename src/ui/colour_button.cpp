@@ -1,0 +1,46 @@
+#include "colour_button.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace kalimbra {
+
+ColourButton::ColourButton(const QString& caption, QColor face, QWidget* parent)
+    : QPushButton(caption, parent), face_(face) {
+    setAutoDefault(false);
+}
+
+void ColourButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    // The bevel stays the style's; only the face inside it takes the colour.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) + 1;
+    const QRect face = rect().adjusted(frame, frame, -frame, -frame);
+    painter.fillRect(face, face_);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = face.adjusted(1, 1, -1, -1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+    painter.setPen(palette().color(QPalette::ButtonText));
+    const QRect captionArea = isDown() ? face.translated(1, 1) : face;
+    painter.drawText(captionArea, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+void ColourButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace kalimbra

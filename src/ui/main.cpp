@@ -1,0 +1,23 @@
+// KALIMBRA PLUS: the school calculator's main menu and its windows.
+#include <QApplication>
+
+#include "locale_format.h"
+#include "qt_dialogs.h"
+#include "qt_translations.h"
+#include "qt_window_manager.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // Tool windows never count as the last window, and a closing dialog must not end the
+    // program: the window manager decides when it ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+    kalimbra::installQtTranslations(app, QLocale::system());
+
+    kalimbra::QtDialogs dialogs{kalimbra::numberFormatFor(QLocale::system())};
+    kalimbra::QtWindowManager windows{dialogs, [] { QCoreApplication::quit(); }};
+    dialogs.setParentSource([&windows] { return windows.dialogParent(); });
+
+    kalimbra::startApplication(windows);
+    return QApplication::exec();
+}

@@ -1,0 +1,42 @@
+// The windows as Qt tool windows; the application ends once no window is loaded.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+
+#include "shell/window_manager.h"
+#include "tool_window.h"
+
+namespace kalimbra {
+
+class QtWindowManager : public QObject, public WindowManager {
+  public:
+    /// `onNoWindowLoaded` runs when the handling of an event has left no window loaded and
+    /// no modal dialog is up; the program binds it to QCoreApplication::quit.
+    QtWindowManager(Dialogs& dialogs, std::function<void()> onNoWindowLoaded);
+    ~QtWindowManager() override;
+
+    void show(WindowId window) override;
+    void unload(WindowId window) override;
+
+    /// The loaded window, or null.
+    ToolWindow* loadedWindow(WindowId window) const;
+    /// The window dialogs belong to: the one shown last among those still loaded, or null.
+    QWidget* dialogParent() const;
+
+  private:
+    void scheduleEndCheck();
+    void endIfNothingLoaded();
+
+    Dialogs& dialogs_;
+    std::function<void()> onNoWindowLoaded_;
+    std::map<WindowId, QPointer<ToolWindow>> loaded_;
+    std::vector<WindowId> shownOrder_;
+    bool endCheckScheduled_ = false;
+};
+
+}  // namespace kalimbra

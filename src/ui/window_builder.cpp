@@ -1,0 +1,123 @@
+#include "window_builder.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "clickable_label.h"
+#include "colour_button.h"
+#include "pictures.h"
+#include "qt_text.h"
+#include "spaced_caption_label.h"
+#include "twips.h"
+
+namespace kalimbra {
+
+namespace {
+
+QColor toQColor(Rgb colour) {
+    return QColor::fromRgb(colour.rgb);
+}
+
+QFont toQFont(const Font& font) {
+    QFont result = QApplication::font();
+    if (!font.face.empty()) result.setFamilies({toQString(font.face)});
+    if (font.points > 0) result.setPointSizeF(font.points);
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    return result;
+}
+
+ColourButton* buildButton(const Control& control, QWidget* window) {
+    auto* button = new ColourButton(toQString(control.caption),
+                                    control.background ? toQColor(*control.background)
+                                                       : window->palette().color(QPalette::Button),
+                                    window);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+ClickableLabel* buildLabel(const Control& control, QWidget* window) {
+    ClickableLabel* label =
+        control.leadingSpacesWrap ? new SpacedCaptionLabel(window) : new ClickableLabel(window);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(toQString(control.caption));
+    label->setWordWrap(true);
+    const Qt::Alignment horizontal =
+        control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    label->setAlignment(horizontal | Qt::AlignTop);
+
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, control.foreground
+                                               ? toQColor(*control.foreground)
+                                               : palette.color(QPalette::ButtonText));
+    if (control.opaque && control.background)
+        palette.setColor(QPalette::Window, toQColor(*control.background));
+    label->setPalette(palette);
+    label->setAutoFillBackground(control.opaque);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+ClickableLabel* buildPicture(const Control& control, QWidget* window) {
+    auto* picture = new ClickableLabel(window);
+    picture->setPixmap(loadPicture(control.picture));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setFocusPolicy(Qt::NoFocus);
+    picture->setProperty("picture", static_cast<int>(control.picture));
+    return picture;
+}
+
+QWidget* buildControl(const Control& control, QWidget* window, const ClickHandler& onClick) {
+    if (control.kind == ControlKind::Button) {
+        ColourButton* button = buildButton(control, window);
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [onClick, click = control.click] { onClick(click); });
+        return button;
+    }
+    ClickableLabel* label = control.kind == ControlKind::Label ? buildLabel(control, window)
+                                                               : buildPicture(control, window);
+    if (control.click.kind != Click::Kind::None)
+        label->setClickHandler([onClick, click = control.click] { onClick(click); });
+    return label;
+}
+
+// Only buttons take the keyboard focus; they follow the table's tab order.
+void orderFocus(const std::vector<std::pair<int, QWidget*>>& buttonsByTabOrder) {
+    for (std::size_t i = 1; i < buttonsByTabOrder.size(); ++i)
+        QWidget::setTabOrder(buttonsByTabOrder[i - 1].second, buttonsByTabOrder[i].second);
+    if (!buttonsByTabOrder.empty()) buttonsByTabOrder.front().second->setFocus();
+}
+
+}  // namespace
+
+ToolWindow* buildWindow(const WindowTable& table, const ClickHandler& onClick) {
+    auto* window = new ToolWindow;
+    window->setObjectName(toQString(table.name));
+    window->setWindowTitle(toQString(table.caption));
+    window->setWindowIcon(windowIcon(table.icon));
+    const double dpi = window->screen()->logicalDotsPerInch();
+    window->setFixedSize(twipsToPixels(table.clientWidthTwips, table.clientHeightTwips, dpi));
+    if (table.background) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, toQColor(*table.background));
+        window->setPalette(palette);
+    }
+    window->setBackgroundPicture(loadPicture(table.backgroundPicture));
+
+    std::vector<std::pair<int, QWidget*>> buttons;
+    for (const Control& control : table.controls) {
+        QWidget* widget = buildControl(control, window, onClick);
+        widget->setObjectName(toQString(control.name));
+        widget->setGeometry(twipsToPixels(control.twips, dpi));
+        widget->setFont(toQFont(control.font));
+        if (!control.tooltip.empty()) widget->setToolTip(toQString(control.tooltip));
+        if (control.kind == ControlKind::Button) buttons.emplace_back(control.tabOrder, widget);
+    }
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    orderFocus(buttons);
+    return window;
+}
+
+}  // namespace kalimbra

@@ -1,0 +1,18 @@
+// Builds any window from its table.
+#pragma once
+
+#include <functional>
+
+#include "shell/window_table.h"
+#include "tool_window.h"
+
+namespace kalimbra {
+
+/// Called with the click of a control when the user clicks it.
+using ClickHandler = std::function<void(const Click&)>;
+
+/// The window in its designed state, hidden, owned by the caller. Widgets are named after
+/// their table rows, the window after the table.
+ToolWindow* buildWindow(const WindowTable& table, const ClickHandler& onClick);
+
+}  // namespace kalimbra

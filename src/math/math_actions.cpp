@@ -1,7 +1,10 @@
 // The mathematics actions by name.
 #include "math_actions.h"
 
+#include "complex_numbers.h"
 #include "equation_solvers.h"
+#include "linear_systems.h"
+#include "sum_product.h"
 
 namespace kalimbra {
 
@@ -9,6 +12,16 @@ std::span<const NamedAction> mathActions() {
     static const NamedAction actions[] = {
         {"solveFirstDegree", solveFirstDegree},
         {"solveSecondDegree", solveSecondDegree},
+        {"solveSystem2", solveSystem2},
+        {"solveSystem3", solveSystem3},
+        {"solveSystem4", solveSystem4},
+        {"solveSystem5", solveSystem5},
+        {"solveSystem6", solveSystem6},
+        {"solveSumProduct", solveSumProduct},
+        {"addComplex", addComplex},
+        {"multiplyComplex", multiplyComplex},
+        {"divideComplex", divideComplex},
+        {"modulusAndArgument", modulusAndArgument},
     };
     return actions;
 }

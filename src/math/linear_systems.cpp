@@ -1,0 +1,115 @@
+// The "Systemes" dialogue: one question per equation, fields read exactly, exact solution.
+#include "linear_systems.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../core/calculator_action.h"
+#include "../core/conversions.h"
+#include "exact_decimal.h"
+#include "nearest_double.h"
+#include "rational_elimination.h"
+
+namespace kalimbra {
+namespace {
+
+constexpr std::string_view UNKNOWNS = "xyztuv";
+constexpr std::string_view COEFFICIENTS = "abcdefg";
+
+bool isFieldSeparator(char c) {
+    return c == ' ' || c == '\t' || c == ';';
+}
+
+// A semicolon counts as a blank, and a run of blanks separates two fields.
+std::vector<std::string_view> splitFields(std::string_view answer) {
+    std::vector<std::string_view> fields;
+    std::size_t at = 0;
+    while (at < answer.size()) {
+        while (at < answer.size() && isFieldSeparator(answer[at])) ++at;
+        const std::size_t start = at;
+        while (at < answer.size() && !isFieldSeparator(answer[at])) ++at;
+        if (at > start) fields.push_back(answer.substr(start, at - start));
+    }
+    return fields;
+}
+
+std::string wrongCountMessage(int k, int expected) {
+    return "L'equation " + std::to_string(k) + " doit contenir " + std::to_string(expected) +
+           " nombres separes par des points-virgules !";
+}
+
+std::string solutionMessage(const std::vector<mpq_class>& values, const NumberFormat& format) {
+    std::string message = "La solution du systeme est :";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        message +=
+            '\n' + std::string(1, UNKNOWNS[i]) + "= " + toText(nearestDouble(values[i]), format);
+    return message;
+}
+
+// "Equation 1 : a x + b y = c. Saisissez a;b;c separes par des points-virgules." for 2 unknowns.
+std::string equationPrompt(int size, int k) {
+    const auto unknowns = static_cast<std::size_t>(size);
+    std::string equation;
+    std::string fields;
+    for (std::size_t i = 0; i < unknowns; ++i) {
+        if (i > 0) equation += " + ";
+        equation += std::string{COEFFICIENTS[i], ' ', UNKNOWNS[i]};
+        fields += std::string{COEFFICIENTS[i], ';'};
+    }
+    equation += " = " + std::string(1, COEFFICIENTS[unknowns]);
+    fields += COEFFICIENTS[unknowns];
+    return "Equation " + std::to_string(k) + " : " + equation + ". Saisissez " + fields +
+           " separes par des points-virgules.";
+}
+
+void solveLinearSystem(Dialogs& dialogs, int size) {
+    runAction(dialogs, Tail::Full, [&] {
+        const NumberFormat& format = dialogs.numberFormat();
+        const int fieldCount = size + 1;
+        AugmentedMatrix rows;
+        for (int k = 1; k <= size; ++k) {
+            const std::string answer = dialogs.ask(equationPrompt(size, k));
+            const std::vector<std::string_view> fields = splitFields(answer);
+            if (static_cast<int>(fields.size()) != fieldCount) {
+                dialogs.tell(wrongCountMessage(k, fieldCount));
+                return;
+            }
+            auto& row = rows.emplace_back();
+            for (const std::string_view field : fields)
+                row.push_back(readExactNumber(field, format));
+        }
+        const SystemSolution solution = solveExactly(std::move(rows));
+        switch (solution.kind) {
+            case SystemSolution::Kind::One:
+                dialogs.tell(solutionMessage(solution.values, format));
+                return;
+            case SystemSolution::Kind::None:
+                dialogs.tell("Ce systeme n'admet aucune solution !");
+                return;
+            case SystemSolution::Kind::Infinitely:
+                dialogs.tell("Ce systeme admet une infinite de solutions !");
+                return;
+        }
+    });
+}
+
+}  // namespace
+
+void solveSystem2(Dialogs& dialogs) {
+    solveLinearSystem(dialogs, 2);
+}
+void solveSystem3(Dialogs& dialogs) {
+    solveLinearSystem(dialogs, 3);
+}
+void solveSystem4(Dialogs& dialogs) {
+    solveLinearSystem(dialogs, 4);
+}
+void solveSystem5(Dialogs& dialogs) {
+    solveLinearSystem(dialogs, 5);
+}
+void solveSystem6(Dialogs& dialogs) {
+    solveLinearSystem(dialogs, 6);
+}
+
+}  // namespace kalimbra

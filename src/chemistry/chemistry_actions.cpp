@@ -1,10 +1,18 @@
 // The chemistry actions by name.
 #include "chemistry_actions.h"
 
+#include "combustion.h"
+#include "element_lookup.h"
+
 namespace kalimbra {
 
 std::span<const NamedAction> chemistryActions() {
-    return {};
+    static const NamedAction actions[] = {
+        {"lookUpElement", lookUpElement},
+        {"balanceHydrocarbonCombustion", balanceHydrocarbonCombustion},
+        {"balanceAlcoholCombustion", balanceAlcoholCombustion},
+    };
+    return actions;
 }
 
 }  // namespace kalimbra

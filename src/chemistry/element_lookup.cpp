@@ -1,0 +1,75 @@
+// Replies of the periodic-table lookup, built from the table rows with four replies of their own.
+#include "element_lookup.h"
+
+#include "../core/calculator_action.h"
+
+namespace kalimbra {
+
+namespace {
+
+// wording kept as users know it
+constexpr std::string_view INTRODUCTION =
+    "Cette operateur vous permetra de connaitre le nom ou le symbole d'un corps e la table "
+    "periodique des element chimiques. Vous devez Saisir la premiere lettre du nom ou du "
+    "symbole en majuscule !";
+constexpr std::string_view QUESTION = "Quelle le symbole ou le nom du corps chimique ?, Symbole";
+constexpr std::string_view NOT_FOUND =
+    "Le symbole ou le nom que vous avez donne est incorrect. Verrifiez que vous avez respecte "
+    "les majuscules et qu'il n'y a pas d'accent ou que vous n'avez pas saisie de chiffre.";
+
+// Replies that users know in a form of their own; an empty text leaves the reply to the rule.
+struct OwnReplies {
+    int atomicNumber;
+    std::string_view toSymbol;
+    std::string_view toName;
+};
+constexpr OwnReplies OWN_REPLIES[] = {
+    {1, "Hydrogene, masse atomique est 1,00797 , Numeroro atomique 1",
+     "H, masse atomique est 1,00797"},
+    {51, "Antimoine, masse atomique 121,75 , 51", {}},
+    {79, {}, "Au, masse atomique 196,967,"},
+    {82, {}, "Pb masse atomique 207,19"},
+};
+
+const OwnReplies* ownReplies(const Element& element) {
+    for (const OwnReplies& own : OWN_REPLIES)
+        if (own.atomicNumber == element.atomicNumber) return &own;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string replyToSymbol(const Element& element) {
+    if (const OwnReplies* own = ownReplies(element); own && !own->toSymbol.empty())
+        return std::string{own->toSymbol};
+    // wording kept as users know it
+    std::string reply = std::string{element.name} + ", masse atomique " +
+                        std::string{element.mass} + std::string{separatorText(element.separator)} +
+                        "Numeroro atomique " + std::to_string(element.atomicNumber);
+    if (element.ending == ReplyEnding::TrailingSpace) reply += ' ';
+    return reply;
+}
+
+std::string replyToName(const Element& element) {
+    if (const OwnReplies* own = ownReplies(element); own && !own->toName.empty())
+        return std::string{own->toName};
+    return std::string{element.symbol} + ", masse atomique " + std::string{element.mass};
+}
+
+std::string elementReply(std::string_view typed) {
+    for (const Element& element : PeriodicTable)
+        if (element.symbol == typed) return replyToSymbol(element);
+    for (const Element& element : PeriodicTable)
+        if (element.name == typed) return replyToName(element);
+    return std::string{NOT_FOUND};
+}
+
+void lookUpElement(Dialogs& dialogs) {
+    // The answer is only compared as text, so no step can fail.
+    runAction(dialogs, Tail::None, [&] {
+        dialogs.tell(INTRODUCTION);
+        dialogs.tell(elementReply(dialogs.ask(QUESTION)));
+    });
+}
+
+}  // namespace kalimbra

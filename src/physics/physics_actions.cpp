@@ -1,10 +1,19 @@
 // The physics actions by name.
 #include "physics_actions.h"
 
+#include "satellite_calculators.h"
+
 namespace kalimbra {
 
 std::span<const NamedAction> physicsActions() {
-    return {};
+    static const NamedAction actions[] = {
+        {"computeSpeed", computeSpeed},
+        {"computeAltitude", computeAltitude},
+        {"computePeriod", computePeriod},
+        {"computeEnergies", computeEnergies},
+        {"computeAcceleration", computeAcceleration},
+    };
+    return actions;
 }
 
 }  // namespace kalimbra

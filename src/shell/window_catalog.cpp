@@ -1,6 +1,9 @@
 // Where the window tables live, by window.
 #include <stdexcept>
 
+#include "../chemistry/chimie_window.h"
+#include "../math/math_window.h"
+#include "../physics/physique_window.h"
 #include "index_window.h"
 #include "window_manager.h"
 
@@ -10,9 +13,12 @@ const WindowTable& windowTable(WindowId window) {
     switch (window) {
         case WindowId::Index:
             return indexWindow();
-        case WindowId::Math:
         case WindowId::Physique:
+            return physiqueWindow();
         case WindowId::Chimie:
+            return chimieWindow();
+        case WindowId::Math:
+            return mathWindow();
         case WindowId::Zako:
             break;
     }

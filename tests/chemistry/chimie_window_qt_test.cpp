@@ -7,8 +7,9 @@
 #include <QTest>
 
 #include "chemistry/chimie_window.h"
-#include "modal_driver.h"
-#include "recording_dialogs.h"
+#include "support/modal_driver.h"
+#include "support/recording_dialogs.h"
+#include "support/widget_checks.h"
 #include "ui/colour_button.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
@@ -18,18 +19,11 @@ using kalimbra::WindowId;
 using kalimbra::testing::clickThroughWindow;
 using kalimbra::testing::onNextModal;
 using kalimbra::testing::RecordingDialogs;
+using kalimbra::testing::scaled;
 
 namespace {
 
 // Pixel lengths of the 96-dpi design on the screen in use.
-int scaled(int pixelsAt96Dpi) {
-    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-    return qRound(pixelsAt96Dpi * dpi / 96.0);
-}
-
-QRect scaled(const QRect& rect) {
-    return {scaled(rect.x()), scaled(rect.y()), scaled(rect.width()), scaled(rect.height())};
-}
 
 // The windows and dialogs of one run of the program, counting how often it would end.
 struct Desktop {

@@ -3,7 +3,7 @@
 
 #include "chemistry/combustion.h"
 #include "core/scripted_dialogs.h"
-#include "dialog_line_printer.h"
+#include "support/dialog_line_printer.h"
 
 namespace kalimbra {
 namespace {

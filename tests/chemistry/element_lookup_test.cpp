@@ -5,7 +5,7 @@
 
 #include "chemistry/element_lookup.h"
 #include "core/scripted_dialogs.h"
-#include "dialog_line_printer.h"
+#include "support/dialog_line_printer.h"
 
 namespace kalimbra {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "core/calculator_action.h"
 #include "core/scripted_dialogs.h"
+#include "support/dialog_line_printer.h"
 
 namespace kalimbra {
 namespace {

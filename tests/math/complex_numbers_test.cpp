@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/scripted_dialogs.h"
+#include "support/dialog_line_printer.h"
 #include "math/complex_numbers.h"
 
 namespace kalimbra {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scripted_dialogs.h"
+#include "support/dialog_line_printer.h"
 #include "math/equation_solvers.h"
 
 namespace kalimbra {

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/scripted_dialogs.h"
+#include "support/dialog_line_printer.h"
 #include "math/sum_product.h"
 
 namespace kalimbra {

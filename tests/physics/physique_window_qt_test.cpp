@@ -10,8 +10,10 @@
 #include <QTest>
 #include <memory>
 
-#include "../ui/modal_driver.h"
-#include "../ui/recording_dialogs.h"
+#include "support/dialog_scripts.h"
+#include "support/modal_driver.h"
+#include "support/recording_dialogs.h"
+#include "support/widget_checks.h"
 #include "physics/physique_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
@@ -20,57 +22,9 @@
 using kalimbra::WindowId;
 using kalimbra::testing::clickThroughWindow;
 using kalimbra::testing::onNextModal;
+using namespace kalimbra::testing;
 
 namespace {
-
-// Pixel lengths of the 96-dpi design on the screen in use.
-int scaled(int pixelsAt96Dpi) {
-    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-    return qRound(pixelsAt96Dpi * dpi / 96.0);
-}
-
-QRect scaled(const QRect& rect) {
-    return {scaled(rect.x()), scaled(rect.y()), scaled(rect.width()), scaled(rect.height())};
-}
-
-void flushDeletions() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Confirms the next message box with its OK button, keeping its title and text; `whileShown`
-// looks at the windows before the box goes.
-void confirmNextMessage(QString& title, QString& text, std::function<void()> whileShown = {}) {
-    onNextModal([&title, &text, whileShown](QWidget* dialog) {
-        auto* box = qobject_cast<QMessageBox*>(dialog);
-        if (!box || !box->button(QMessageBox::Ok)) {
-            dialog->close();
-            return;
-        }
-        title = box->windowTitle();
-        text = box->text();
-        if (whileShown) whileShown();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-}
-
-// Types each answer into the next input dialog and confirms it, then hands over to `then`.
-void answerQuestions(QStringList answers, QStringList& prompts, std::function<void()> then) {
-    if (answers.isEmpty()) {
-        then();
-        return;
-    }
-    onNextModal([answers, &prompts, then](QWidget* dialog) mutable {
-        auto* input = qobject_cast<QInputDialog*>(dialog);
-        if (!input) {
-            dialog->close();
-            return;
-        }
-        prompts << input->labelText();
-        QTest::keyClicks(input->findChild<QLineEdit*>(), answers.takeFirst());
-        QTest::keyClick(input->findChild<QLineEdit*>(), Qt::Key_Return);
-        answerQuestions(answers, prompts, then);
-    });
-}
 
 }  // namespace
 

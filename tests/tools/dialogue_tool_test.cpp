@@ -15,7 +15,10 @@ struct ToolRun {
 
 // Runs the tool with `input` on standard input; standard error is dropped.
 ToolRun runTool(const std::string& arguments, const std::string& input) {
-    const std::string inputPath = testing::TempDir() + "dialogue_input.txt";
+    // ctest runs the cases in parallel: each gets its own input file.
+    const std::string inputPath = testing::TempDir() + "dialogue_input_" +
+                                  testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                  ".txt";
     std::ofstream(inputPath, std::ios::binary) << input;
     const std::string command =
         std::string{KALIMBRA_DIALOGUE_TOOL} + " " + arguments + " < " + inputPath + " 2>/dev/null";

@@ -6,7 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "recording_dialogs.h"
+#include "support/recording_dialogs.h"
+#include "support/widget_checks.h"
 #include "shell/index_window.h"
 #include "ui/colour_button.h"
 #include "ui/pictures.h"
@@ -14,18 +15,11 @@
 #include "ui/spaced_caption_label.h"
 
 using kalimbra::WindowId;
+using kalimbra::testing::scaled;
 
 namespace {
 
 // Pixel lengths of the 96-dpi design on the screen in use.
-int scaled(int pixelsAt96Dpi) {
-    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-    return qRound(pixelsAt96Dpi * dpi / 96.0);
-}
-
-QRect scaled(const QRect& rect) {
-    return {scaled(rect.x()), scaled(rect.y()), scaled(rect.width()), scaled(rect.height())};
-}
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "modal_driver.h"
+#include "support/modal_driver.h"
 #include "ui/qt_dialogs.h"
 
 using kalimbra::testing::onNextModal;

@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "modal_driver.h"
+#include "support/modal_driver.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_translations.h"
 

@@ -7,14 +7,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include "modal_driver.h"
-#include "recording_dialogs.h"
+#include "support/modal_driver.h"
+#include "support/recording_dialogs.h"
+#include "support/widget_checks.h"
 #include "shell/index_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
 
 using kalimbra::WindowId;
 using kalimbra::testing::clickThroughWindow;
+using kalimbra::testing::flushDeletions;
 using kalimbra::testing::onNextModal;
 using kalimbra::testing::RecordingDialogs;
 
@@ -63,10 +65,6 @@ QWidget* showIndex(kalimbra::QtWindowManager& windows) {
     QWidget* index = windows.loadedWindow(WindowId::Index);
     if (index && !QTest::qWaitForWindowActive(index)) return nullptr;
     return index;
-}
-
-void flushDeletions() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -6,77 +6,14 @@
 #include <limits>
 
 #include "failure.h"
+#include "written_number.h"
 
 namespace kalimbra {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 [[noreturn]] void fail(FailureKind kind) { throw Failure{kind}; }
-
-// A number as written, split into its parts, in ASCII for from_chars.
-struct WrittenNumber {
-    bool negative = false;
-    std::string digits;          // whole and fraction digits, without the separator
-    std::size_t wholeDigits = 0;  // how many of them stand before the separator
-    std::string exponent;        // sign and digits, or empty
-};
-
-// Accepts: sign? digits with at most one separator (one digit at least) (E sign? digits)?
-WrittenNumber parseWritten(std::string_view text, const NumberFormat& format) {
-    WrittenNumber number;
-    std::size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) number.negative = text[at++] == '-';
-    bool separatorSeen = false;
-    while (at < text.size()) {
-        if (isDigit(text[at])) {
-            number.digits += text[at++];
-            if (!separatorSeen) ++number.wholeDigits;
-        } else if (!separatorSeen && !format.decimalSeparator.empty() &&
-                   text.substr(at).starts_with(format.decimalSeparator)) {
-            separatorSeen = true;
-            at += format.decimalSeparator.size();
-        } else if (!separatorSeen && text[at] == '.') {
-            // A full stop is read as the separator in every locale: students type both.
-            separatorSeen = true;
-            ++at;
-        } else {
-            break;
-        }
-    }
-    if (number.digits.empty()) fail(FailureKind::BadNumber);
-    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) number.exponent += text[at++];
-        const std::size_t firstDigit = at;
-        while (at < text.size() && isDigit(text[at])) number.exponent += text[at++];
-        if (at == firstDigit) fail(FailureKind::BadNumber);
-    }
-    if (at != text.size()) fail(FailureKind::BadNumber);
-    return number;
-}
-
-// Decimal exponent of the leading significant digit, saturated far beyond the double range.
-long long leadingExponent(const WrittenNumber& number) {
-    const std::size_t firstSignificant = number.digits.find_first_not_of('0');
-    constexpr long long FAR = 100000;
-    long long exponent = 0;
-    const bool exponentNegative = !number.exponent.empty() && number.exponent.front() == '-';
-    for (char c : number.exponent) {
-        if (!isDigit(c)) continue;
-        exponent = std::min(exponent * 10 + (c - '0'), FAR);
-    }
-    if (exponentNegative) exponent = -exponent;
-    return exponent + static_cast<long long>(number.wholeDigits) -
-           static_cast<long long>(firstSignificant) - 1;
-}
 
 // Rounds to the nearest whole number, halves to the even neighbour; exact for every double.
 double roundHalfEven(double number) {
@@ -90,21 +27,21 @@ double roundHalfEven(double number) {
 }  // namespace
 
 double readNumber(std::string_view text, const NumberFormat& format) {
-    const WrittenNumber number = parseWritten(trimBlanks(text), format);
+    const WrittenNumber number = parseWrittenNumber(text, format);
     const double zero = number.negative ? -0.0 : 0.0;
-    if (number.digits.find_first_not_of('0') == std::string::npos) return zero;
+    if (number.isZero()) return zero;
 
     std::string ascii = number.negative ? "-" : "";
     ascii += number.digits.substr(0, number.wholeDigits);
     ascii += '.';
     ascii += number.digits.substr(number.wholeDigits);
-    if (!number.exponent.empty()) ascii += 'e' + number.exponent;
+    ascii += 'e' + std::to_string(number.exponent);
 
     double result = 0;
     const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), result);
     if (error == std::errc::result_out_of_range) {
         // Too large is a failure; too small to hold reads as zero.
-        if (leadingExponent(number) > 0) fail(FailureKind::Overflow);
+        if (number.leadingExponent() > 0) fail(FailureKind::Overflow);
         return zero;
     }
     if (error != std::errc{} || end != ascii.data() + ascii.size() || !std::isfinite(result))
@@ -156,11 +93,12 @@ std::string toText(double number, const NumberFormat& format) {
         if (digits.size() <= wholeCount) {
             text += digits + std::string(wholeCount - digits.size(), '0');
         } else {
-            text += digits.substr(0, wholeCount) + format.decimalSeparator + digits.substr(wholeCount);
+            text +=
+                digits.substr(0, wholeCount) + format.decimalSeparator + digits.substr(wholeCount);
         }
     } else {
-        text += "0" + format.decimalSeparator + std::string(static_cast<std::size_t>(-exponent - 1), '0') +
-                digits;
+        text += "0" + format.decimalSeparator +
+                std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }
     return text;
 }

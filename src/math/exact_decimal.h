@@ -11,7 +11,7 @@ namespace kalimbra {
 
 /// Reads `text` like readNumber (same syntax and separators; Failure{BadNumber} or
 /// Failure{Overflow} as there) but gives the exact value written, not the nearest double.
-/// Like readNumber, a number far too small for any double reads as zero.
+/// A nonzero number below 1E-10000 fails with Overflow: it is too small to hold exactly.
 mpq_class readExactNumber(std::string_view text, const NumberFormat& format);
 
 }  // namespace kalimbra

@@ -45,9 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ExactCase{"BeyondDoublePrecision", "0.30000000000000000001", &ENGLISH_FORMAT,
                               "30000000000000000001/100000000000000000000"},
                     ExactCase{"NegativeZero", "-0,000", &FRENCH_FORMAT, "0"},
-                    ExactCase{"LongSeparator", "1\u00a475", &CURRENCY_SIGN_FORMAT, "7/4"},
-                    ExactCase{"FarBelowEveryDouble", "1E-99999", &ENGLISH_FORMAT, "0"}),
+                    ExactCase{"LongSeparator", "1\u00a475", &CURRENCY_SIGN_FORMAT, "7/4"}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ExactReading, SmallestHeldNumberIsExact) {
+    mpq_class expected{1};
+    for (int i = 0; i < 10000; ++i) expected /= 10;
+    EXPECT_EQ(readExactNumber("1E-10000", ENGLISH_FORMAT), expected);
+    EXPECT_EQ(readExactNumber("0,01E-9998", FRENCH_FORMAT), expected);
+}
 
 TEST(ExactReading, TinyNumbersStayExact) {
     mpq_class tenToTheMinus400{1};
@@ -87,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"ExponentWithoutDigits", "1E", &FRENCH_FORMAT, FailureKind::BadNumber},
         FailingCase{"BeyondLargestDouble", "1E309", &FRENCH_FORMAT, FailureKind::Overflow},
         FailingCase{"NegativeBeyondLargestDouble", "-2E308", &FRENCH_FORMAT,
-                    FailureKind::Overflow}),
+                    FailureKind::Overflow},
+        FailingCase{"TooSmallToHoldExactly", "1E-10001", &FRENCH_FORMAT, FailureKind::Overflow},
+        FailingCase{"TooSmallWithFraction", "0,001E-9998", &FRENCH_FORMAT, FailureKind::Overflow}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace {
 void readNumberOfTypicalAnswers(benchmark::State& state) {
     const char* answers[] = {"2,5", " -32768 ", "6,67E-11", "0,000123", "40000", "1E308"};
     for (auto _ : state)
-        for (const char* answer : answers) benchmark::DoNotOptimize(readNumber(answer, FRENCH_FORMAT));
+        for (const char* answer : answers)
+            benchmark::DoNotOptimize(readNumber(answer, FRENCH_FORMAT));
 }
 BENCHMARK(readNumberOfTypicalAnswers);
 

@@ -10,13 +10,16 @@ namespace kalimbra {
 
 /// Which messages the failure tail shows.
 enum class Tail {
-    Full,                       ///< BadNumber and DivisionByZero messages.
-    WithoutDivisionMessage,     ///< BadNumber message only.
-    None                        ///< the steps cannot fail.
+    Full,                    ///< BadNumber and DivisionByZero messages.
+    WithoutDivisionMessage,  ///< BadNumber message only.
+    None                     ///< the steps cannot fail.
 };
 
 inline constexpr std::string_view BAD_NUMBER_MESSAGE =
-    "Vous avez tapez une lettre a la place d'un chiffre.Vous devez tapez un chiffre !";  // wording kept as users know it
+    "Vous avez tapez une lettre a la place d'un chiffre.Vous devez tapez un chiffre !";  // wording
+                                                                                         // kept as
+                                                                                         // users
+                                                                                         // know it
 inline constexpr std::string_view NO_SOLUTION_MESSAGE = "Pas de solution !";
 
 /// The failure tail: at most one message, chosen by the kind alone.

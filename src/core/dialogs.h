@@ -18,12 +18,16 @@ struct Title {
     std::optional<Value> value;
 };
 /// The title of a 16-bit integer variable (it shows its number).
-inline Title titleOf(std::int16_t variable) { return Title{Value::integer(variable)}; }
-inline Title titleOf(const Value& variable) { return Title{variable}; }
+inline Title titleOf(std::int16_t variable) {
+    return Title{Value::integer(variable)};
+}
+inline Title titleOf(const Value& variable) {
+    return Title{variable};
+}
 
 /// The dialog service of the user-interface layer. Both operations block until answered.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     /// Asks one line of text; Cancel or any other way out gives the empty text.
@@ -33,7 +37,7 @@ public:
     /// The user's number format, for reading answers and showing numbers.
     virtual const NumberFormat& numberFormat() const = 0;
 
-protected:
+  protected:
     /// The toolkit's input dialog, given the title text as it must appear.
     virtual std::string askWithTitle(std::string_view prompt, std::string_view shownTitle) = 0;
 };

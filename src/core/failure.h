@@ -7,7 +7,7 @@ namespace kalimbra {
 enum class FailureKind {
     BadNumber,       ///< readNumber: a text that is not a number (empty, blanks, letters).
     DivisionByZero,  ///< division: a nonzero number divided by zero.
-    Overflow,        ///< 16-bit conversions and arithmetic out of range, doubles beyond range, 0 / 0.
+    Overflow,  ///< 16-bit conversions and arithmetic out of range, doubles beyond range, 0 / 0.
     InvalidArgument  ///< power: a negative base with an exponent that is not whole.
 };
 

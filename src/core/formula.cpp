@@ -71,7 +71,9 @@ Value realResult(double number) {
     return Value::real(number);
 }
 
-bool isWhole(double number) { return std::floor(number) == number; }
+bool isWhole(double number) {
+    return std::floor(number) == number;
+}
 
 Value arithmetic(Formula::Operation operation, const Operand& a, const Operand& b) {
     using Op = Formula::Operation;
@@ -87,7 +89,8 @@ Value arithmetic(Formula::Operation operation, const Operand& a, const Operand& 
                                       : realResult(a.asDouble() * b.asDouble());
         case Op::Divide:
             if (b.asDouble() == 0)
-                throw Failure{a.asDouble() == 0 ? FailureKind::Overflow : FailureKind::DivisionByZero};
+                throw Failure{a.asDouble() == 0 ? FailureKind::Overflow
+                                                : FailureKind::DivisionByZero};
             return realResult(a.asDouble() / b.asDouble());
         case Op::Power: {
             const double base = a.asDouble();
@@ -163,17 +166,27 @@ Value Evaluator::evaluate(const Formula::Node& node) const {
     }
 }
 
-Value Evaluator::operator()(const Formula& formula) const { return evaluate(*formula.node_); }
+Value Evaluator::operator()(const Formula& formula) const {
+    return evaluate(*formula.node_);
+}
 
 std::string Evaluator::text(const Formula& formula) const {
     return toText((*this)(formula), format_);
 }
 
-double Evaluator::number(const Formula& formula) const { return toNumber((*this)(formula), format_); }
+double Evaluator::number(const Formula& formula) const {
+    return toNumber((*this)(formula), format_);
+}
 
-bool Evaluator::equals(const Formula& formula, double value) const { return number(formula) == value; }
-bool Evaluator::atLeast(const Formula& formula, double value) const { return number(formula) >= value; }
-bool Evaluator::lessThan(const Formula& formula, double value) const { return number(formula) < value; }
+bool Evaluator::equals(const Formula& formula, double value) const {
+    return number(formula) == value;
+}
+bool Evaluator::atLeast(const Formula& formula, double value) const {
+    return number(formula) >= value;
+}
+bool Evaluator::lessThan(const Formula& formula, double value) const {
+    return number(formula) < value;
+}
 bool Evaluator::between(const Formula& formula, double lo, double hi) const {
     const double value = number(formula);
     return lo <= value && value <= hi;

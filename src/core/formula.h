@@ -14,17 +14,17 @@
 namespace kalimbra {
 
 class Formula {
-public:
-    Formula(Value value);                 // NOLINT(google-explicit-constructor): formulas read naturally
-    Formula(int wholeConstant);           // NOLINT: an Integer; must fit 16 bits
-    Formula(double constant);             // NOLINT: a Double
-    Formula(const char* literal);         // NOLINT: a Text, for joining
-    Formula(std::string literal);         // NOLINT: a Text, for joining
+  public:
+    Formula(Value value);          // NOLINT(google-explicit-constructor): formulas read naturally
+    Formula(int wholeConstant);    // NOLINT: an Integer; must fit 16 bits
+    Formula(double constant);      // NOLINT: a Double
+    Formula(const char* literal);  // NOLINT: a Text, for joining
+    Formula(std::string literal);  // NOLINT: a Text, for joining
 
     enum class Operation { Leaf, Add, Subtract, Multiply, Divide, Power, Negate, Join };
     struct Node;
 
-private:
+  private:
     explicit Formula(std::shared_ptr<const Node> node) : node_(std::move(node)) {}
     friend Formula combine(Operation, Formula, Formula);
     friend class Evaluator;
@@ -43,7 +43,7 @@ Formula power(Formula base, Formula exponent);
 
 /// Evaluates formulas and comparisons in one number format. Failures throw Failure.
 class Evaluator {
-public:
+  public:
     explicit Evaluator(const NumberFormat& format) : format_(format) {}
 
     Value operator()(const Formula& formula) const;
@@ -58,7 +58,7 @@ public:
 
     const NumberFormat& format() const { return format_; }
 
-private:
+  private:
     double number(const Formula& formula) const;
     Value evaluate(const Formula::Node& node) const;
     const NumberFormat& format_;

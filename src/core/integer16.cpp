@@ -17,9 +17,17 @@ std::int16_t checked(std::int32_t exact) {
 
 }  // namespace
 
-std::int16_t add16(std::int16_t a, std::int16_t b) { return checked(std::int32_t{a} + b); }
-std::int16_t subtract16(std::int16_t a, std::int16_t b) { return checked(std::int32_t{a} - b); }
-std::int16_t multiply16(std::int16_t a, std::int16_t b) { return checked(std::int32_t{a} * b); }
-std::int16_t negate16(std::int16_t a) { return checked(-std::int32_t{a}); }
+std::int16_t add16(std::int16_t a, std::int16_t b) {
+    return checked(std::int32_t{a} + b);
+}
+std::int16_t subtract16(std::int16_t a, std::int16_t b) {
+    return checked(std::int32_t{a} - b);
+}
+std::int16_t multiply16(std::int16_t a, std::int16_t b) {
+    return checked(std::int32_t{a} * b);
+}
+std::int16_t negate16(std::int16_t a) {
+    return checked(-std::int32_t{a});
+}
 
 }  // namespace kalimbra

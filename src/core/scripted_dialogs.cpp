@@ -7,7 +7,8 @@ namespace kalimbra {
 
 ScriptedDialogs::ScriptedDialogs(std::vector<std::string> answers, NumberFormat format)
     : ScriptedDialogs(
-          [script = std::move(answers), next = std::size_t{0}]() mutable -> std::optional<std::string> {
+          [script = std::move(answers),
+           next = std::size_t{0}]() mutable -> std::optional<std::string> {
               if (next == script.size()) return std::nullopt;
               return script[next++];
           },
@@ -22,7 +23,9 @@ std::string ScriptedDialogs::askWithTitle(std::string_view prompt, std::string_v
     return answer;
 }
 
-void ScriptedDialogs::tell(std::string_view text) { record(DialogLine::tell(std::string{text})); }
+void ScriptedDialogs::tell(std::string_view text) {
+    record(DialogLine::tell(std::string{text}));
+}
 
 void ScriptedDialogs::record(DialogLine line) {
     if (observer_) observer_(line);
@@ -39,10 +42,14 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
     unsigned minimum = 0;
     unsigned codePoint = 0;
     if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) length = 2, minimum = 0x80, codePoint = lead & 0x1F;
-    else if ((lead & 0xF0) == 0xE0) length = 3, minimum = 0x800, codePoint = lead & 0x0F;
-    else if ((lead & 0xF8) == 0xF0) length = 4, minimum = 0x10000, codePoint = lead & 0x07;
-    else return 0;
+    if ((lead & 0xE0) == 0xC0)
+        length = 2, minimum = 0x80, codePoint = lead & 0x1F;
+    else if ((lead & 0xF0) == 0xE0)
+        length = 3, minimum = 0x800, codePoint = lead & 0x0F;
+    else if ((lead & 0xF8) == 0xF0)
+        length = 4, minimum = 0x10000, codePoint = lead & 0x07;
+    else
+        return 0;
     if (at + length > text.size()) return 0;
     for (std::size_t i = 1; i < length; ++i) {
         if ((byte(at + i) & 0xC0) != 0x80) return 0;

@@ -27,7 +27,7 @@ struct DialogLine {
 
 /// Answers each ask with the next scripted answer; once they run out, with the empty text.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     /// Gives the next answer, or nothing once the script has ended.
     using AnswerSource = std::function<std::optional<std::string>()>;
     /// Sees each dialog as soon as it has happened.
@@ -40,10 +40,10 @@ public:
     const NumberFormat& numberFormat() const override { return format_; }
     const std::vector<DialogLine>& transcript() const { return transcript_; }
 
-protected:
+  protected:
     std::string askWithTitle(std::string_view prompt, std::string_view shownTitle) override;
 
-private:
+  private:
     void record(DialogLine line);
 
     AnswerSource answers_;

@@ -9,7 +9,7 @@ namespace kalimbra {
 
 /// One of five kinds: Empty, Text, Integer (16-bit), Long (32-bit), Double.
 class Value {
-public:
+  public:
     enum class Kind { Empty, Text, Integer, Long, Double };
 
     Value() = default;
@@ -30,7 +30,7 @@ public:
     /// Same kind and same contents (doubles compared bit for bit as numbers).
     friend bool operator==(const Value&, const Value&) = default;
 
-private:
+  private:
     // The alternatives are in the order of Kind.
     using Storage = std::variant<std::monostate, std::string, std::int16_t, std::int32_t, double>;
     explicit Value(Storage storage) : storage_(std::move(storage)) {}

@@ -14,8 +14,10 @@ void solveFirstDegree(Dialogs& dialogs) {
         const Evaluator calc{format};
         // Both questions are titled by a 16-bit variable the solver never sets: "0".
         const std::int16_t untouched = 0;
-        const std::int16_t a = readInteger16(dialogs.ask("Saisissez la valeur de a", titleOf(untouched)), format);
-        const std::int16_t b = readInteger16(dialogs.ask("Saisissez la valeur de b", titleOf(untouched)), format);
+        const std::int16_t a =
+            readInteger16(dialogs.ask("Saisissez la valeur de a", titleOf(untouched)), format);
+        const std::int16_t b =
+            readInteger16(dialogs.ask("Saisissez la valeur de b", titleOf(untouched)), format);
         const std::int16_t minusB = negate16(b);
         const Value x = calc(Value::real(minusB) / Value::real(a));
         dialogs.tell(calc.text("La solution cherchee est  x= " & x));
@@ -39,15 +41,16 @@ void solveSecondDegree(Dialogs& dialogs) {
             const Value x1 = calc((-b - power(d, 0.5)) / (2 * a));
             const Value x2 = calc((-b + power(d, 0.5)) / (2 * a));
             // wording kept as users know it
-            dialogs.tell(calc.text("Les solution de votre equations sont X1= " & x1 & "et X2= " & x2));
+            dialogs.tell(
+                calc.text("Les solution de votre equations sont X1= " & x1 & "et X2= " & x2));
             return;
         }
         dialogs.tell("Cette equation n'admet pas de solution dans IR; Je vous la resous dans C");
         const Value re = calc(-b / (2 * a));
         const Value im1 = calc(power(-d, 0.5) / (2 * a));
         const Value im2 = calc(-power(-d, 0.5) / (2 * a));
-        dialogs.tell(calc.text("Les solution dans C sont Z1= " & re & " + " & "i" & "( " & im1 & ")" &
-                               " et Z2= " & re & " + " & "i" & "( " & im2 & ")"));
+        dialogs.tell(calc.text("Les solution dans C sont Z1= " & re & " + " & "i" & "( " & im1 &
+                               ")" & " et Z2= " & re & " + " & "i" & "( " & im2 & ")"));
     });
 }
 

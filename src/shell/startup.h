@@ -6,6 +6,8 @@
 namespace kalimbra {
 
 /// Shows the main menu; everything else happens in reaction to the user.
-inline void startApplication(WindowManager& windows) { windows.show(WindowId::Index); }
+inline void startApplication(WindowManager& windows) {
+    windows.show(WindowId::Index);
+}
 
 }  // namespace kalimbra

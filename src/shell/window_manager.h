@@ -8,7 +8,7 @@ namespace kalimbra {
 
 /// The window service of the user-interface layer.
 class WindowManager {
-public:
+  public:
     virtual ~WindowManager() = default;
     /// Creates the window in its designed state if it is not loaded, then displays it.
     virtual void show(WindowId window) = 0;

@@ -8,7 +8,8 @@
 namespace kalimbra {
 namespace {
 
-constexpr const char* BAD = "Vous avez tapez une lettre a la place d'un chiffre.Vous devez tapez un chiffre !";
+constexpr const char* BAD =
+    "Vous avez tapez une lettre a la place d'un chiffre.Vous devez tapez un chiffre !";
 constexpr const char* NONE = nullptr;
 
 struct TailCase {
@@ -36,14 +37,16 @@ TEST_P(FailureTail, TellsAtMostItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailureTail,
-    testing::Values(TailCase{"FullBadNumber", Tail::Full, FailureKind::BadNumber, BAD},
-                    TailCase{"FullDivision", Tail::Full, FailureKind::DivisionByZero, "Pas de solution !"},
-                    TailCase{"FullOverflow", Tail::Full, FailureKind::Overflow, NONE},
-                    TailCase{"FullInvalidArgument", Tail::Full, FailureKind::InvalidArgument, NONE},
-                    TailCase{"NoDivisionBadNumber", Tail::WithoutDivisionMessage, FailureKind::BadNumber, BAD},
-                    TailCase{"NoDivisionDivision", Tail::WithoutDivisionMessage, FailureKind::DivisionByZero, NONE},
-                    TailCase{"NoDivisionOverflow", Tail::WithoutDivisionMessage, FailureKind::Overflow, NONE},
-                    TailCase{"NoneBadNumber", Tail::None, FailureKind::BadNumber, NONE}),
+    testing::Values(
+        TailCase{"FullBadNumber", Tail::Full, FailureKind::BadNumber, BAD},
+        TailCase{"FullDivision", Tail::Full, FailureKind::DivisionByZero, "Pas de solution !"},
+        TailCase{"FullOverflow", Tail::Full, FailureKind::Overflow, NONE},
+        TailCase{"FullInvalidArgument", Tail::Full, FailureKind::InvalidArgument, NONE},
+        TailCase{"NoDivisionBadNumber", Tail::WithoutDivisionMessage, FailureKind::BadNumber, BAD},
+        TailCase{"NoDivisionDivision", Tail::WithoutDivisionMessage, FailureKind::DivisionByZero,
+                 NONE},
+        TailCase{"NoDivisionOverflow", Tail::WithoutDivisionMessage, FailureKind::Overflow, NONE},
+        TailCase{"NoneBadNumber", Tail::None, FailureKind::BadNumber, NONE}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RunAction, SuccessfulStepsShowNothingAfterwards) {

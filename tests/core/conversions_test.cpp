@@ -43,26 +43,28 @@ TEST_P(ReadNumber, GivesNearestDouble) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadNumber,
-    testing::Values(ReadCase{"CommaInFrench", "2,5", &FRENCH_FORMAT, 2.5},
-                    ReadCase{"FullStopAlsoInFrench", "2.5", &FRENCH_FORMAT, 2.5},
-                    ReadCase{"FullStopInEnglish", "2.5", &ENGLISH_FORMAT, 2.5},
-                    ReadCase{"FakeSeparator", "2#5", &FAKE_FORMAT, 2.5},
-                    ReadCase{"BlanksAround", " \t 3 \t", &FRENCH_FORMAT, 3},
-                    ReadCase{"PlusSign", "+7", &FRENCH_FORMAT, 7},
-                    ReadCase{"MinusSign", "-7", &FRENCH_FORMAT, -7},
-                    ReadCase{"NoWholeDigits", ",5", &FRENCH_FORMAT, 0.5},
-                    ReadCase{"NoFractionDigits", "5,", &FRENCH_FORMAT, 5},
-                    ReadCase{"Exponent", "1,5E-7", &FRENCH_FORMAT, 1.5e-7},
-                    ReadCase{"LowerCaseExponent", "2e+3", &FRENCH_FORMAT, 2000},
-                    ReadCase{"ExponentWithoutSign", "6E24", &FRENCH_FORMAT, 6e24},
-                    ReadCase{"LeadingZeros", "007", &FRENCH_FORMAT, 7},
-                    ReadCase{"ZeroWithHugeExponent", "0E999999999999999999999", &FRENCH_FORMAT, 0},
-                    ReadCase{"UnderflowIsZero", "1E-400", &FRENCH_FORMAT, 0},
-                    ReadCase{"NegativeUnderflowIsNegativeZero", "-1E-400", &FRENCH_FORMAT, -0.0},
-                    ReadCase{"Subnormal", "4,9406564584124654E-324", &FRENCH_FORMAT, 4.9406564584124654e-324},
-                    ReadCase{"LargestDouble", "1,7976931348623157E308", &FRENCH_FORMAT, DBL_MAX},
-                    ReadCase{"ManyDigitsRoundOnce", "0,1000000000000000055511151231257827", &FRENCH_FORMAT, 0.1},
-                    ReadCase{"HalfwayRoundsToEven", "9007199254740993", &FRENCH_FORMAT, 9007199254740992.0}),
+    testing::Values(
+        ReadCase{"CommaInFrench", "2,5", &FRENCH_FORMAT, 2.5},
+        ReadCase{"FullStopAlsoInFrench", "2.5", &FRENCH_FORMAT, 2.5},
+        ReadCase{"FullStopInEnglish", "2.5", &ENGLISH_FORMAT, 2.5},
+        ReadCase{"FakeSeparator", "2#5", &FAKE_FORMAT, 2.5},
+        ReadCase{"BlanksAround", " \t 3 \t", &FRENCH_FORMAT, 3},
+        ReadCase{"PlusSign", "+7", &FRENCH_FORMAT, 7},
+        ReadCase{"MinusSign", "-7", &FRENCH_FORMAT, -7},
+        ReadCase{"NoWholeDigits", ",5", &FRENCH_FORMAT, 0.5},
+        ReadCase{"NoFractionDigits", "5,", &FRENCH_FORMAT, 5},
+        ReadCase{"Exponent", "1,5E-7", &FRENCH_FORMAT, 1.5e-7},
+        ReadCase{"LowerCaseExponent", "2e+3", &FRENCH_FORMAT, 2000},
+        ReadCase{"ExponentWithoutSign", "6E24", &FRENCH_FORMAT, 6e24},
+        ReadCase{"LeadingZeros", "007", &FRENCH_FORMAT, 7},
+        ReadCase{"ZeroWithHugeExponent", "0E999999999999999999999", &FRENCH_FORMAT, 0},
+        ReadCase{"UnderflowIsZero", "1E-400", &FRENCH_FORMAT, 0},
+        ReadCase{"NegativeUnderflowIsNegativeZero", "-1E-400", &FRENCH_FORMAT, -0.0},
+        ReadCase{"Subnormal", "4,9406564584124654E-324", &FRENCH_FORMAT, 4.9406564584124654e-324},
+        ReadCase{"LargestDouble", "1,7976931348623157E308", &FRENCH_FORMAT, DBL_MAX},
+        ReadCase{"ManyDigitsRoundOnce", "0,1000000000000000055511151231257827", &FRENCH_FORMAT,
+                 0.1},
+        ReadCase{"HalfwayRoundsToEven", "9007199254740993", &FRENCH_FORMAT, 9007199254740992.0}),
     [](const auto& info) { return info.param.name; });
 
 struct ReadFailureCase {
@@ -75,35 +77,41 @@ struct ReadFailureCase {
 class ReadNumberFailure : public testing::TestWithParam<ReadFailureCase> {};
 
 TEST_P(ReadNumberFailure, FailsWithItsKind) {
-    EXPECT_EQ(failureOf([] { readNumber(GetParam().text, *GetParam().format); }), GetParam().expected);
+    EXPECT_EQ(failureOf([] { readNumber(GetParam().text, *GetParam().format); }),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadNumberFailure,
-    testing::Values(ReadFailureCase{"Empty", "", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"BlanksOnly", " \t ", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"Word", "deux", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"LetterAmongDigits", "1a2", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"SignOnly", "-", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"SeparatorOnly", ",", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"TwoSeparators", "1,2,3", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"CommaAndFullStop", "1,2.3", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"CommaInEnglish", "2,5", &ENGLISH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"TwoSigns", "--1", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"BlankAfterSign", "- 5", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"BlankInside", "1 000", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"ExponentWithoutDigits", "1E", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"ExponentSignOnly", "1E+", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"ExponentOnly", "E5", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"Hexadecimal", "0x10", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"Infinity", "inf", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"NotANumber", "nan", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"TrailingSign", "5-", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"Brackets", "(5)", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"NonBreakingSpace", "1\xC2\xA0" "5", &FRENCH_FORMAT, FailureKind::BadNumber},
-                    ReadFailureCase{"BeyondDoubleRange", "1E309", &FRENCH_FORMAT, FailureKind::Overflow},
-                    ReadFailureCase{"NegativeBeyondRange", "-1E309", &FRENCH_FORMAT, FailureKind::Overflow},
-                    ReadFailureCase{"HugeExponent", "1E99999999999999999999", &FRENCH_FORMAT, FailureKind::Overflow}),
+    testing::Values(
+        ReadFailureCase{"Empty", "", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"BlanksOnly", " \t ", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"Word", "deux", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"LetterAmongDigits", "1a2", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"SignOnly", "-", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"SeparatorOnly", ",", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"TwoSeparators", "1,2,3", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"CommaAndFullStop", "1,2.3", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"CommaInEnglish", "2,5", &ENGLISH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"TwoSigns", "--1", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"BlankAfterSign", "- 5", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"BlankInside", "1 000", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"ExponentWithoutDigits", "1E", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"ExponentSignOnly", "1E+", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"ExponentOnly", "E5", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"Hexadecimal", "0x10", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"Infinity", "inf", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"NotANumber", "nan", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"TrailingSign", "5-", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"Brackets", "(5)", &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"NonBreakingSpace",
+                        "1\xC2\xA0"
+                        "5",
+                        &FRENCH_FORMAT, FailureKind::BadNumber},
+        ReadFailureCase{"BeyondDoubleRange", "1E309", &FRENCH_FORMAT, FailureKind::Overflow},
+        ReadFailureCase{"NegativeBeyondRange", "-1E309", &FRENCH_FORMAT, FailureKind::Overflow},
+        ReadFailureCase{"HugeExponent", "1E99999999999999999999", &FRENCH_FORMAT,
+                        FailureKind::Overflow}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ReadNumber, EmbeddedNulIsNotANumber) {
@@ -172,27 +180,29 @@ TEST_P(DoubleText, ShowsFifteenDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DoubleText,
-    testing::Values(TextCase{"OneThird", 1.0 / 3, &FRENCH_FORMAT, "0,333333333333333"},
-                    TextCase{"TwoThirds", 2.0 / 3, &FRENCH_FORMAT, "0,666666666666667"},
-                    TextCase{"TenthPlusTwoTenths", 0.1 + 0.2, &FRENCH_FORMAT, "0,3"},
-                    TextCase{"TwoAndAHalf", 2.5, &FRENCH_FORMAT, "2,5"},
-                    TextCase{"TwoAndAHalfInEnglish", 2.5, &ENGLISH_FORMAT, "2.5"},
-                    TextCase{"FakeSeparator", 2.5, &FAKE_FORMAT, "2#5"},
-                    TextCase{"Whole", 2, &FRENCH_FORMAT, "2"},
-                    TextCase{"Negative", -2.5, &FRENCH_FORMAT, "-2,5"},
-                    TextCase{"NegativeZero", -0.0, &FRENCH_FORMAT, "0"},
-                    TextCase{"FourteenDigitsPlain", 6400000.0 * 6400000.0, &FRENCH_FORMAT, "40960000000000"},
-                    TextCase{"FifteenDigitsPlain", 123456789012345, &FRENCH_FORMAT, "123456789012345"},
-                    TextCase{"SixteenDigitsExponent", 1234567890123456, &FRENCH_FORMAT, "1,23456789012346E+15"},
-                    TextCase{"RoundsUpToExponent", 999999999999999.6, &FRENCH_FORMAT, "1E+15"},
-                    TextCase{"SixE24", 6e24, &FRENCH_FORMAT, "6E+24"},
-                    TextCase{"SmallExponent", 1.5e-7, &FRENCH_FORMAT, "1,5E-07"},
-                    TextCase{"TenThousandthPlain", 0.0001, &FRENCH_FORMAT, "0,0001"},
-                    TextCase{"HundredThousandthExponent", 0.00001, &FRENCH_FORMAT, "1E-05"},
-                    TextCase{"ThreeDigitExponent", 1e100, &FRENCH_FORMAT, "1E+100"},
-                    TextCase{"LargestDouble", DBL_MAX, &FRENCH_FORMAT, "1,79769313486232E+308"},
-                    TextCase{"SmallestSubnormal", 4.9406564584124654e-324, &FRENCH_FORMAT, "4,94065645841247E-324"},
-                    TextCase{"NegativeExponentForm", -6.02e23, &ENGLISH_FORMAT, "-6.02E+23"}),
+    testing::Values(
+        TextCase{"OneThird", 1.0 / 3, &FRENCH_FORMAT, "0,333333333333333"},
+        TextCase{"TwoThirds", 2.0 / 3, &FRENCH_FORMAT, "0,666666666666667"},
+        TextCase{"TenthPlusTwoTenths", 0.1 + 0.2, &FRENCH_FORMAT, "0,3"},
+        TextCase{"TwoAndAHalf", 2.5, &FRENCH_FORMAT, "2,5"},
+        TextCase{"TwoAndAHalfInEnglish", 2.5, &ENGLISH_FORMAT, "2.5"},
+        TextCase{"FakeSeparator", 2.5, &FAKE_FORMAT, "2#5"},
+        TextCase{"Whole", 2, &FRENCH_FORMAT, "2"},
+        TextCase{"Negative", -2.5, &FRENCH_FORMAT, "-2,5"},
+        TextCase{"NegativeZero", -0.0, &FRENCH_FORMAT, "0"},
+        TextCase{"FourteenDigitsPlain", 6400000.0 * 6400000.0, &FRENCH_FORMAT, "40960000000000"},
+        TextCase{"FifteenDigitsPlain", 123456789012345, &FRENCH_FORMAT, "123456789012345"},
+        TextCase{"SixteenDigitsExponent", 1234567890123456, &FRENCH_FORMAT, "1,23456789012346E+15"},
+        TextCase{"RoundsUpToExponent", 999999999999999.6, &FRENCH_FORMAT, "1E+15"},
+        TextCase{"SixE24", 6e24, &FRENCH_FORMAT, "6E+24"},
+        TextCase{"SmallExponent", 1.5e-7, &FRENCH_FORMAT, "1,5E-07"},
+        TextCase{"TenThousandthPlain", 0.0001, &FRENCH_FORMAT, "0,0001"},
+        TextCase{"HundredThousandthExponent", 0.00001, &FRENCH_FORMAT, "1E-05"},
+        TextCase{"ThreeDigitExponent", 1e100, &FRENCH_FORMAT, "1E+100"},
+        TextCase{"LargestDouble", DBL_MAX, &FRENCH_FORMAT, "1,79769313486232E+308"},
+        TextCase{"SmallestSubnormal", 4.9406564584124654e-324, &FRENCH_FORMAT,
+                 "4,94065645841247E-324"},
+        TextCase{"NegativeExponentForm", -6.02e23, &ENGLISH_FORMAT, "-6.02E+23"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ValueText, EachKindHasItsForm) {
@@ -222,7 +232,8 @@ TEST(NumberTextProperty, AgreesWithIndependentFormattingOnRandomDoubles) {
         std::snprintf(fifteen, sizeof fifteen, "%.14e", number);
         const double rounded = std::strtod(fifteen, nullptr);
         const std::string shown = toText(number, FRENCH_FORMAT);
-        ASSERT_EQ(readNumber(shown, FRENCH_FORMAT), rounded == 0 ? 0.0 : rounded) << shown << " " << fifteen;
+        ASSERT_EQ(readNumber(shown, FRENCH_FORMAT), rounded == 0 ? 0.0 : rounded)
+            << shown << " " << fifteen;
     }
 }
 

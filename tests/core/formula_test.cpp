@@ -12,7 +12,9 @@ namespace {
 
 const Evaluator FRENCH{FRENCH_FORMAT};
 
-Value typed(const char* text) { return Value::text(text); }
+Value typed(const char* text) {
+    return Value::text(text);
+}
 
 std::optional<FailureKind> failureOf(const std::function<void()>& operation) {
     try {
@@ -50,9 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"TenthsAdd", [] { return Formula{0.1} + 0.2; }, K::Double, "0,3"},
         ResultCase{"TenByFour", [] { return Formula{10} / 4; }, K::Double, "2,5"},
         ResultCase{"EightByFour", [] { return Formula{8} / 4; }, K::Double, "2"},
-        ResultCase{"LongSquared", [] { return Value::longInteger(6400000) * Value::longInteger(6400000); },
+        ResultCase{"LongSquared",
+                   [] { return Value::longInteger(6400000) * Value::longInteger(6400000); },
                    K::Double, "40960000000000"},
-        ResultCase{"LongTimesInteger", [] { return Value::longInteger(6400000) * 2; }, K::Long, "12800000"},
+        ResultCase{"LongTimesInteger", [] { return Value::longInteger(6400000) * 2; }, K::Long,
+                   "12800000"},
         ResultCase{"IntegersStayWhole", [] { return Formula{2} + 3; }, K::Integer, "5"},
         ResultCase{"IntegersWidenToLong", [] { return Formula{200} * 200; }, K::Long, "40000"},
         ResultCase{"DoubleExponentForm", [] { return Formula{6e12} * 1e12; }, K::Double, "6E+24"},
@@ -64,9 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"EmptyCountsAsZero", [] { return Value{} + 1; }, K::Integer, "1"},
         ResultCase{"NegatedText", [] { return -typed("2"); }, K::Double, "-2"},
         ResultCase{"NegatedInteger", [] { return -Formula{5}; }, K::Integer, "-5"},
-        ResultCase{"NegatedSmallestInteger", [] { return -Value::integer(-32768); }, K::Long, "32768"},
-        ResultCase{"JoinKeepsTypedText", [] { return "x= " & typed(" 2.50") & "!"; }, K::Text, "x=  2.50!"},
-        ResultCase{"JoinEmptyAddsNothing", [] { return "avant" & Value{} & "apres"; }, K::Text, "avantapres"},
+        ResultCase{"NegatedSmallestInteger", [] { return -Value::integer(-32768); }, K::Long,
+                   "32768"},
+        ResultCase{"JoinKeepsTypedText", [] { return "x= " & typed(" 2.50") & "!"; }, K::Text,
+                   "x=  2.50!"},
+        ResultCase{"JoinEmptyAddsNothing", [] { return "avant" & Value{} & "apres"; }, K::Text,
+                   "avantapres"},
         ResultCase{"JoinComputesInside", [] { return "r=" & Formula{1} / 4; }, K::Text, "r=0,25"}),
     [](const auto& info) { return info.param.name; });
 
@@ -90,18 +97,25 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EmptyByZero", [] { return Value{} / 0; }, FailureKind::Overflow},
         FailureCase{"RootOfNegative", [] { return power(-4, 0.5); }, FailureKind::InvalidArgument},
         FailureCase{"ZeroToMinusOne", [] { return power(0, -1); }, FailureKind::Overflow},
-        FailureCase{"ProductBeyondRange", [] { return Formula{1e308} * 10; }, FailureKind::Overflow},
-        FailureCase{"SumBeyondRange", [] { return Formula{1.7e308} + 1.7e308; }, FailureKind::Overflow},
-        FailureCase{"QuotientBeyondRange", [] { return Formula{1e308} / 1e-10; }, FailureKind::Overflow},
+        FailureCase{"ProductBeyondRange", [] { return Formula{1e308} * 10; },
+                    FailureKind::Overflow},
+        FailureCase{"SumBeyondRange", [] { return Formula{1.7e308} + 1.7e308; },
+                    FailureKind::Overflow},
+        FailureCase{"QuotientBeyondRange", [] { return Formula{1e308} / 1e-10; },
+                    FailureKind::Overflow},
         FailureCase{"PowerBeyondRange", [] { return power(10, 400); }, FailureKind::Overflow},
         FailureCase{"WordInSum", [] { return typed("deux") + 1; }, FailureKind::BadNumber},
         FailureCase{"CancelledAnswer", [] { return typed("") * 2; }, FailureKind::BadNumber},
         FailureCase{"TypedBeyondRange", [] { return typed("1E309") + 0; }, FailureKind::Overflow},
         // The innermost group is computed first, then the operator reads its operands.
-        FailureCase{"InnerGroupFirst", [] { return typed("x") + Formula{1} / 0; }, FailureKind::DivisionByZero},
-        FailureCase{"LeftGroupFirst", [] { return (typed("x") * 2) + Formula{1} / 0; }, FailureKind::BadNumber},
-        FailureCase{"LeftOperandReadFirst", [] { return typed("1E309") * typed("x"); }, FailureKind::Overflow},
-        FailureCase{"RightOperandAfterLeft", [] { return typed("x") * typed("1E309"); }, FailureKind::BadNumber}),
+        FailureCase{"InnerGroupFirst", [] { return typed("x") + Formula{1} / 0; },
+                    FailureKind::DivisionByZero},
+        FailureCase{"LeftGroupFirst", [] { return (typed("x") * 2) + Formula{1} / 0; },
+                    FailureKind::BadNumber},
+        FailureCase{"LeftOperandReadFirst", [] { return typed("1E309") * typed("x"); },
+                    FailureKind::Overflow},
+        FailureCase{"RightOperandAfterLeft", [] { return typed("x") * typed("1E309"); },
+                    FailureKind::BadNumber}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Comparison, ReadsTextAndComparesExactly) {

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "core/scripted_dialogs.h"
-#include "support/dialog_line_printer.h"
 #include "math/complex_numbers.h"
+#include "support/dialog_line_printer.h"
 
 namespace kalimbra {
 namespace {

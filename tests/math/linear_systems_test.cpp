@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "core/scripted_dialogs.h"
-#include "support/dialog_line_printer.h"
 #include "math/linear_systems.h"
+#include "support/dialog_line_printer.h"
 
 namespace kalimbra {
 namespace {

@@ -10,12 +10,12 @@
 #include <QTest>
 #include <memory>
 
+#include "math/math_window.h"
+#include "shell/window_manager.h"
 #include "support/dialog_scripts.h"
 #include "support/modal_driver.h"
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
-#include "math/math_window.h"
-#include "shell/window_manager.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
@@ -25,9 +25,7 @@ using kalimbra::testing::clickThroughWindow;
 using kalimbra::testing::onNextModal;
 using namespace kalimbra::testing;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 class MathWindowQtTest : public QObject {
     Q_OBJECT

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "core/scripted_dialogs.h"
-#include "support/dialog_line_printer.h"
 #include "math/sum_product.h"
+#include "support/dialog_line_printer.h"
 
 namespace kalimbra {
 namespace {

@@ -10,11 +10,11 @@
 #include <QTest>
 #include <memory>
 
+#include "physics/physique_window.h"
 #include "support/dialog_scripts.h"
 #include "support/modal_driver.h"
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
-#include "physics/physique_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
@@ -24,9 +24,7 @@ using kalimbra::testing::clickThroughWindow;
 using kalimbra::testing::onNextModal;
 using namespace kalimbra::testing;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 class PhysiqueWindowQtTest : public QObject {
     Q_OBJECT

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/scripted_dialogs.h"
-#include "support/dialog_line_printer.h"
 #include "physics/satellite_calculators.h"
 #include "shell/action_catalog.h"
+#include "support/dialog_line_printer.h"
 
 namespace kalimbra {
 namespace {

@@ -14,7 +14,7 @@ namespace {
 
 // Records window and dialog events in one log, in the order they happen.
 class RecordingDesktop : public WindowManager, public Dialogs {
-public:
+  public:
     std::vector<std::string> log;
 
     void show(WindowId window) override { log.push_back("show " + name(window)); }
@@ -22,20 +22,25 @@ public:
     void tell(std::string_view text) override { log.push_back("tell " + std::string{text}); }
     const NumberFormat& numberFormat() const override { return FRENCH_FORMAT; }
 
-protected:
+  protected:
     std::string askWithTitle(std::string_view prompt, std::string_view) override {
         log.push_back("ask " + std::string{prompt});
         return {};
     }
 
-private:
+  private:
     static std::string name(WindowId window) {
         switch (window) {
-            case WindowId::Index: return "index";
-            case WindowId::Math: return "Math";
-            case WindowId::Physique: return "Physique";
-            case WindowId::Chimie: return "Chimie";
-            case WindowId::Zako: return "ZAKO";
+            case WindowId::Index:
+                return "index";
+            case WindowId::Math:
+                return "Math";
+            case WindowId::Physique:
+                return "Physique";
+            case WindowId::Chimie:
+                return "Chimie";
+            case WindowId::Zako:
+                return "ZAKO";
         }
         return "?";
     }
@@ -75,8 +80,8 @@ TEST(Navigation, QuitTellsThenUnloadsTheMenu) {
 
 TEST(Navigation, RunStartsTheAction) {
     RecordingDesktop desktop;
-    handleClick(Click::run([](Dialogs& dialogs) { dialogs.ask("question"); }), WindowId::Math, desktop,
-                desktop);
+    handleClick(Click::run([](Dialogs& dialogs) { dialogs.ask("question"); }), WindowId::Math,
+                desktop, desktop);
     EXPECT_EQ(desktop.log, Log{"ask question"});
 }
 
@@ -87,9 +92,10 @@ TEST(Navigation, LabelsWithoutClickDoNothing) {
 }
 
 TEST(IndexWindow, FarewellIsWordForWord) {
-    EXPECT_EQ(quitFarewell(), " Merci d'utiliser KALIMBRA PLUS.N'hesite pas de me contacter par e-mail a " +
-                                  std::string{ContactEmail} + " ou par telephone au " +
-                                  std::string{ContactPhone} + ".A la prochaine sur KALIMBRA PLUS.");
+    EXPECT_EQ(quitFarewell(),
+              " Merci d'utiliser KALIMBRA PLUS.N'hesite pas de me contacter par e-mail a " +
+                  std::string{ContactEmail} + " ou par telephone au " + std::string{ContactPhone} +
+                  ".A la prochaine sur KALIMBRA PLUS.");
 }
 
 TEST(IndexWindow, CreditNamesAuthorNicknameAndContacts) {
@@ -126,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Tiles, IndexTile,
 
 TEST(IndexWindow, ControlNamesAreUnique) {
     std::set<std::string_view> names;
-    for (const Control& control : indexWindow().controls) EXPECT_TRUE(names.insert(control.name).second);
+    for (const Control& control : indexWindow().controls)
+        EXPECT_TRUE(names.insert(control.name).second);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ QRect scaled(const QRect& rect) {
     return {scaled(rect.x()), scaled(rect.y()), scaled(rect.width()), scaled(rect.height())};
 }
 
-void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletions() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 }  // namespace kalimbra::testing

@@ -1,10 +1,10 @@
 // The dialogue tool's contract: JSON lines out, exit codes, locales, end of input.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -54,7 +54,8 @@ TEST(DialogueTool, EndOfInputAnswersEmpty) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out,
               "{\"ask\": \"Saisissez la valeur de a\", \"title\": \"0\", \"answer\": \"\"}\n"
-              "{\"tell\": \"Vous avez tapez une lettre a la place d'un chiffre.Vous devez tapez un chiffre !\"}\n");
+              "{\"tell\": \"Vous avez tapez une lettre a la place d'un chiffre.Vous devez tapez un "
+              "chiffre !\"}\n");
 }
 
 TEST(DialogueTool, KeepsBlanksOfAnAnswer) {

@@ -57,7 +57,7 @@ WindowTable makeIndexWindow() {
             0, Click::none()},
         {"Image1",   K::Picture, {},                          {7080, 240,  480,  480},  {},          {},        {},
             "Cliquez ici pour me decouvrir !",
-            0, Click::none(), Alignment::Left, false, Picture::Icon},
+            0, Click::open(WindowId::Zako), Alignment::Left, false, Picture::Icon},
         {"Command1", K::Button, "QUITER",                     {6720, 4560, 855,  375},  RED,         {},        {TIMES, 8.25, true, false},
             "Cette commande met fin a votre session !",
             0, Click::quit(quitFarewell())},

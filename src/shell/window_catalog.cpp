@@ -6,6 +6,7 @@
 #include "../physics/physique_window.h"
 #include "index_window.h"
 #include "window_manager.h"
+#include "zako_window.h"
 
 namespace kalimbra {
 
@@ -20,9 +21,9 @@ const WindowTable& windowTable(WindowId window) {
         case WindowId::Math:
             return mathWindow();
         case WindowId::Zako:
-            break;
+            return zakoWindow();
     }
-    throw std::logic_error("window not built yet");
+    throw std::logic_error("unknown window");
 }
 
 }  // namespace kalimbra

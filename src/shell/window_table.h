@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/calculator_action.h"
+#include "load_context.h"
 
 namespace kalimbra {
 
@@ -75,6 +76,17 @@ struct Control {
     bool leadingSpacesWrap = false;       ///< labels: a long run of leading spaces wraps like words
 };
 
+/// A change that a load step makes to one control of the designed window.
+struct ControlChange {
+    std::string_view control;
+    std::optional<std::string> caption;   ///< new text; none: unchanged
+    std::optional<Rgb> foreground;        ///< new text colour; none: unchanged
+};
+
+/// Runs when a window is loaded, before it is first drawn; returns the changes to its
+/// controls, applied in order.
+using LoadStep = std::vector<ControlChange> (*)(const LoadContext& context);
+
 /// A window's properties and controls.
 struct WindowTable {
     WindowId id;
@@ -86,6 +98,7 @@ struct WindowTable {
     Picture backgroundPicture = Picture::None;
     Picture icon = Picture::Icon;
     std::vector<Control> controls;
+    LoadStep load = nullptr;              ///< none: the window appears as designed
 
     const Control* control(std::string_view controlName) const {
         for (const Control& c : controls)
@@ -93,5 +106,8 @@ struct WindowTable {
         return nullptr;
     }
 };
+
+/// The table of a window as it first appears: the designed table changed by its load step.
+WindowTable loadedTable(const WindowTable& designed, const LoadContext& context);
 
 }  // namespace kalimbra

@@ -4,12 +4,30 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "locale_date_time_format.h"
+#include "system_clock.h"
 #include "window_builder.h"
 
 namespace kalimbra {
 
 QtWindowManager::QtWindowManager(Dialogs& dialogs, std::function<void()> onNoWindowLoaded)
-    : dialogs_(dialogs), onNoWindowLoaded_(std::move(onNoWindowLoaded)) {}
+    : QtWindowManager(dialogs, std::move(onNoWindowLoaded), std::make_unique<SystemClock>(),
+                      std::make_unique<LocaleDateTimeFormat>(QLocale::system())) {}
+
+QtWindowManager::QtWindowManager(Dialogs& dialogs, std::function<void()> onNoWindowLoaded,
+                                 LoadContext loadContext)
+    : dialogs_(dialogs),
+      onNoWindowLoaded_(std::move(onNoWindowLoaded)),
+      loadContext_(loadContext) {}
+
+QtWindowManager::QtWindowManager(Dialogs& dialogs, std::function<void()> onNoWindowLoaded,
+                                 std::unique_ptr<Clock> clock,
+                                 std::unique_ptr<DateTimeFormat> format)
+    : dialogs_(dialogs),
+      onNoWindowLoaded_(std::move(onNoWindowLoaded)),
+      ownClock_(std::move(clock)),
+      ownFormat_(std::move(format)),
+      loadContext_{*ownClock_, *ownFormat_} {}
 
 QtWindowManager::~QtWindowManager() {
     for (auto& [id, window] : loaded_) delete window.data();
@@ -18,7 +36,7 @@ QtWindowManager::~QtWindowManager() {
 void QtWindowManager::show(WindowId id) {
     ToolWindow* window = loadedWindow(id);
     if (!window) {
-        window = buildWindow(windowTable(id), [this, id](const Click& click) {
+        window = buildWindow(windowTable(id), loadContext_, [this, id](const Click& click) {
             handleClick(click, id, *this, dialogs_);
         });
         window->setCloseHandler([this, id] { unload(id); });

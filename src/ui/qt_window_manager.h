@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <QObject>
@@ -16,8 +17,13 @@ namespace kalimbra {
 class QtWindowManager : public QObject, public WindowManager {
   public:
     /// `onNoWindowLoaded` runs when the handling of an event has left no window loaded and
-    /// no modal dialog is up; the program binds it to QCoreApplication::quit.
+    /// no modal dialog is up; the program binds it to QCoreApplication::quit. Load steps read
+    /// the system clock and the user's date and time formats.
     QtWindowManager(Dialogs& dialogs, std::function<void()> onNoWindowLoaded);
+    /// As above, with load steps reading the given clock and formats, which must outlive
+    /// the manager.
+    QtWindowManager(Dialogs& dialogs, std::function<void()> onNoWindowLoaded,
+                    LoadContext loadContext);
     ~QtWindowManager() override;
 
     void show(WindowId window) override;
@@ -29,11 +35,16 @@ class QtWindowManager : public QObject, public WindowManager {
     QWidget* dialogParent() const;
 
   private:
+    QtWindowManager(Dialogs& dialogs, std::function<void()> onNoWindowLoaded,
+                    std::unique_ptr<Clock> clock, std::unique_ptr<DateTimeFormat> format);
     void scheduleEndCheck();
     void endIfNothingLoaded();
 
     Dialogs& dialogs_;
     std::function<void()> onNoWindowLoaded_;
+    std::unique_ptr<Clock> ownClock_;
+    std::unique_ptr<DateTimeFormat> ownFormat_;
+    LoadContext loadContext_;
     std::map<WindowId, QPointer<ToolWindow>> loaded_;
     std::vector<WindowId> shownOrder_;
     bool endCheckScheduled_ = false;

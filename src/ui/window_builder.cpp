@@ -91,7 +91,10 @@ void orderFocus(const std::vector<std::pair<int, QWidget*>>& buttonsByTabOrder) 
 
 }  // namespace
 
-ToolWindow* buildWindow(const WindowTable& table, const ClickHandler& onClick) {
+ToolWindow* buildWindow(const WindowTable& designed, const LoadContext& context,
+                        const ClickHandler& onClick) {
+    // The load step runs before any widget exists, so the designed texts are never drawn.
+    const WindowTable table = loadedTable(designed, context);
     auto* window = new ToolWindow;
     window->setObjectName(toQString(table.name));
     window->setWindowTitle(toQString(table.caption));
@@ -114,6 +117,9 @@ ToolWindow* buildWindow(const WindowTable& table, const ClickHandler& onClick) {
         if (!control.tooltip.empty()) widget->setToolTip(toQString(control.tooltip));
         if (control.kind == ControlKind::Button) buttons.emplace_back(control.tabOrder, widget);
     }
+    // Buttons stand above labels and pictures wherever they overlap, so they stay whole and
+    // clickable, as in the designs the tables come from.
+    for (const auto& [tabOrder, button] : buttons) button->raise();
     std::stable_sort(buttons.begin(), buttons.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     orderFocus(buttons);

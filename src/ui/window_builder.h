@@ -11,8 +11,9 @@ namespace kalimbra {
 /// Called with the click of a control when the user clicks it.
 using ClickHandler = std::function<void(const Click&)>;
 
-/// The window in its designed state, hidden, owned by the caller. Widgets are named after
-/// their table rows, the window after the table.
-ToolWindow* buildWindow(const WindowTable& table, const ClickHandler& onClick);
+/// The window in its designed state changed by its load step, hidden, owned by the caller.
+/// Widgets are named after their table rows, the window after the table.
+ToolWindow* buildWindow(const WindowTable& designed, const LoadContext& context,
+                        const ClickHandler& onClick);
 
 }  // namespace kalimbra

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <memory>
 
+#include "shell/index_window.h"
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
-#include "shell/index_window.h"
 #include "ui/colour_button.h"
 #include "ui/pictures.h"
 #include "ui/qt_window_manager.h"

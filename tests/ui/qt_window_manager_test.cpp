@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "shell/index_window.h"
 #include "support/modal_driver.h"
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
-#include "shell/index_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
 

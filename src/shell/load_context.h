@@ -1,0 +1,14 @@
+// What a window's load step may read: the clock and the user's date and time formats.
+#pragma once
+
+#include "clock.h"
+#include "date_time_format.h"
+
+namespace kalimbra {
+
+struct LoadContext {
+    Clock& clock;
+    const DateTimeFormat& format;
+};
+
+}  // namespace kalimbra

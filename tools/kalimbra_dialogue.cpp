@@ -33,14 +33,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     std::optional<std::string> localeName;
     std::optional<std::string_view> actionName;
+    bool listRequested = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--list") {
-            for (const kalimbra::NamedAction& action : kalimbra::allActions())
-                std::cout << action.name << "\n";
-            return 0;
-        }
-        if (argument == "--locale") {
+            listRequested = true;
+        } else if (argument == "--locale") {
             if (i + 1 == arguments.size()) return usageError("--locale needs a locale name");
             localeName = std::string{arguments[++i]};
         } else if (argument.starts_with("-")) {
@@ -51,14 +49,20 @@ int main(int argc, char** argv) {
             actionName = argument;
         }
     }
-    if (!actionName) return usageError("usage: kalimbra-dialogue [--locale NAME] ACTION | --list");
-
-    const kalimbra::NamedAction* action = kalimbra::findAction(*actionName);
-    if (!action) return usageError("unknown action " + std::string{*actionName});
     const std::optional<kalimbra::NumberFormat> format =
         localeName ? kalimbra::numberFormatForLocaleName(*localeName)
                    : std::optional{kalimbra::userNumberFormat()};
     if (!format) return usageError("unknown locale " + *localeName);
+    if (listRequested) {
+        if (actionName) return usageError("--list takes no action");
+        for (const kalimbra::NamedAction& action : kalimbra::allActions())
+            std::cout << action.name << "\n";
+        return 0;
+    }
+    if (!actionName) return usageError("usage: kalimbra-dialogue [--locale NAME] ACTION | --list");
+
+    const kalimbra::NamedAction* action = kalimbra::findAction(*actionName);
+    if (!action) return usageError("unknown action " + std::string{*actionName});
 
     kalimbra::ScriptedDialogs dialogs{nextAnswer, *format, [](const kalimbra::DialogLine& line) {
                                           std::cout << kalimbra::toJsonLine(line) << std::endl;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "chemistry/chimie_window.h"
+#include "support/dialog_scripts.h"
 #include "support/modal_driver.h"
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
@@ -62,6 +63,7 @@ class ChimieWindowQtTest : public QObject {
     void buttonsRunTheirActions_data();
     void buttonsRunTheirActions();
     void menuOpensChimieAndSortirBringsAFreshMenu();
+    void reopenedFromTheMenuStartsAgainOnTheAlcoholButton();
     void closeBoxEndsTheApplicationWithoutMessage();
 };
 
@@ -268,6 +270,40 @@ void ChimieWindowQtTest::menuOpensChimieAndSortirBringsAFreshMenu() {
     QWidget* freshMenu = desktop.windows.loadedWindow(WindowId::Index);
     QVERIFY(freshMenu);
     QVERIFY(freshMenu->isVisible());
+    QCOMPARE(desktop.ends, 0);
+}
+
+void ChimieWindowQtTest::reopenedFromTheMenuStartsAgainOnTheAlcoholButton() {
+    kalimbra::QtDialogs dialogs{kalimbra::FRENCH_FORMAT};
+    Desktop desktop{dialogs};
+    dialogs.setParentSource([&desktop] { return desktop.windows.dialogParent(); });
+    QWidget* menu = desktop.showAndWait(WindowId::Index);
+    QVERIFY(menu);
+    clickThroughWindow(menu, "Label4");
+    finishEvent();
+    QPointer<QWidget> first = desktop.windows.loadedWindow(WindowId::Chimie);
+    QVERIFY(first);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first->findChild<QWidget*>("Command2"));
+
+    QString title, text;
+    kalimbra::testing::confirmNextMessage(title, text);
+    clickThroughWindow(first, "Command4");
+    finishEvent();
+    QCOMPARE(text.toStdString(), kalimbra::chimieFarewell());
+    menu = desktop.windows.loadedWindow(WindowId::Index);
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+
+    clickThroughWindow(menu, "Label4");
+    finishEvent();
+    QWidget* again = desktop.windows.loadedWindow(WindowId::Chimie);
+    QVERIFY(again);
+    QVERIFY(first.isNull());
+    QVERIFY(QTest::qWaitForWindowActive(again));
+    QCOMPARE(QApplication::focusWidget(), again->findChild<QWidget*>("Command1"));
+    QVERIFY(!desktop.windows.loadedWindow(WindowId::Index));
     QCOMPARE(desktop.ends, 0);
 }
 

@@ -73,28 +73,32 @@ std::string equation(const char* rest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Combustion, HydrocarbonDialogue,
-    testing::Values(hydrocarbon("Ethane", FRENCH_FORMAT, "2", "6",
-                                {tell(equation("2H6 + 3,5O2 -----> 2CO2 + 3H2O"))}),
-                    hydrocarbon("Propane", FRENCH_FORMAT, "3", "8",
-                                {tell(equation("3H8 + 5O2 -----> 3CO2 + 4H2O"))}),
-                    hydrocarbon("MethaneWritesOutOnes", FRENCH_FORMAT, "1", "4",
-                                {tell(equation("1H4 + 2O2 -----> 1CO2 + 2H2O"))}),
-                    hydrocarbon("LeadingZeroKeptAsTyped", FRENCH_FORMAT, "02", "6",
-                                {tell(equation("02H6 + 3,5O2 -----> 02CO2 + 3H2O"))}),
-                    hydrocarbon("BlanksKeptAsTyped", FRENCH_FORMAT, " 2 ", "6",
-                                {tell(equation(" 2 H6 + 3,5O2 ----->  2 CO2 + 3H2O"))}),
-                    hydrocarbon("ExponentTypedAndShown", FRENCH_FORMAT, "1E20", "4",
-                                {tell(equation("1E20H4 + 1E+20O2 -----> 1E20CO2 + 2H2O"))}),
-                    hydrocarbon("DecimalsInFrench", FRENCH_FORMAT, "2,5", "5",
-                                {tell(equation("2,5H5 + 3,75O2 -----> 2,5CO2 + 2,5H2O"))}),
-                    hydrocarbon("DecimalsInEnglish", ENGLISH_FORMAT, "2.5", "5",
-                                {tell(equation("2.5H5 + 3.75O2 -----> 2.5CO2 + 2.5H2O"))}),
-                    hydrocarbon("CommaInEnglishIsALetter", ENGLISH_FORMAT, "2,5", "5", {tell(BAD)}),
-                    hydrocarbon("CancelAtXStillAsksY", FRENCH_FORMAT, "", "6", {tell(BAD)}),
-                    hydrocarbon("CancelAtY", FRENCH_FORMAT, "2", "", {tell(BAD)}),
-                    hydrocarbon("WordForX", FRENCH_FORMAT, "deux", "6", {tell(BAD)}),
-                    hydrocarbon("TypedBeyondRangeIsSilent", FRENCH_FORMAT, "2", "1E309", {}),
-                    hydrocarbon("SumBeyondRangeIsSilent", FRENCH_FORMAT, "1,7E308", "1,7E308", {})),
+    testing::Values(
+        hydrocarbon("Ethane", FRENCH_FORMAT, "2", "6",
+                    {tell(equation("2H6 + 3,5O2 -----> 2CO2 + 3H2O"))}),
+        hydrocarbon("Propane", FRENCH_FORMAT, "3", "8",
+                    {tell(equation("3H8 + 5O2 -----> 3CO2 + 4H2O"))}),
+        hydrocarbon("MethaneWritesOutOnes", FRENCH_FORMAT, "1", "4",
+                    {tell(equation("1H4 + 2O2 -----> 1CO2 + 2H2O"))}),
+        hydrocarbon("LeadingZeroKeptAsTyped", FRENCH_FORMAT, "02", "6",
+                    {tell(equation("02H6 + 3,5O2 -----> 02CO2 + 3H2O"))}),
+        hydrocarbon("BlanksKeptAsTyped", FRENCH_FORMAT, " 2 ", "6",
+                    {tell(equation(" 2 H6 + 3,5O2 ----->  2 CO2 + 3H2O"))}),
+        hydrocarbon("ExponentTypedAndShown", FRENCH_FORMAT, "1E20", "4",
+                    {tell(equation("1E20H4 + 1E+20O2 -----> 1E20CO2 + 2H2O"))}),
+        hydrocarbon("DecimalsInFrench", FRENCH_FORMAT, "2,5", "5",
+                    {tell(equation("2,5H5 + 3,75O2 -----> 2,5CO2 + 2,5H2O"))}),
+        hydrocarbon("DecimalsInEnglish", ENGLISH_FORMAT, "2.5", "5",
+                    {tell(equation("2.5H5 + 3.75O2 -----> 2.5CO2 + 2.5H2O"))}),
+        hydrocarbon("CommaInEnglishIsALetter", ENGLISH_FORMAT, "2,5", "5", {tell(BAD)}),
+        hydrocarbon("CancelAtXStillAsksY", FRENCH_FORMAT, "", "6", {tell(BAD)}),
+        hydrocarbon("CancelAtY", FRENCH_FORMAT, "2", "", {tell(BAD)}),
+        hydrocarbon("WordForX", FRENCH_FORMAT, "deux", "6", {tell(BAD)}),
+        hydrocarbon("TypedBeyondRangeIsSilent", FRENCH_FORMAT, "2", "1E309", {}),
+        hydrocarbon("SumBeyondRangeIsSilent", FRENCH_FORMAT, "1,7E308", "1,7E308", {}),
+        // y / 4 comes first: y fails before x is ever read, and decides the kind.
+        hydrocarbon("QuarterOfYOverflowsBeforeXIsRead", FRENCH_FORMAT, "abc", "1E309", {}),
+        hydrocarbon("WordForYBeforeXIsRead", FRENCH_FORMAT, "1E309", "abc", {tell(BAD)})),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                             {tell(equation("1.5H4OH + 2.25O2 ------> 1.5CO2 + 2.5H2O"))}),
                     alcohol("WordInsteadOfNumber", FRENCH_FORMAT, "trois", {tell(BAD)}),
                     alcohol("Cancel", FRENCH_FORMAT, "", {tell(BAD)}),
-                    alcohol("ProductBeyondRangeIsSilent", FRENCH_FORMAT, "1E308", {})),
+                    alcohol("ProductBeyondRangeIsSilent", FRENCH_FORMAT, "1E308", {}),
+                    alcohol("TypedBeyondRangeIsSilent", FRENCH_FORMAT, "1E309", {}),
+                    // 2n + 1 still fits; 3n does not, so the oxygen term fails on its own.
+                    alcohol("TripleBeyondRangeIsSilent", FRENCH_FORMAT, "7E307", {})),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The periodic-table lookup as dialogue transcripts, over every key and the keys it must refuse.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "chemistry/element_lookup.h"
@@ -168,6 +169,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"DigitInSymbol", {"Na1"}}, RefusedCase{"PartOfAName", {"Sod"}},
         RefusedCase{"Empty", {""}}, RefusedCase{"Cancel", {}}),
     [](const auto& info) { return info.param.name; });
+
+// The 206 replies written out independently of the table, one "key<TAB>reply" line each, in
+// the order the table stores its rows: a slip in any field of any row shows here.
+TEST(WrittenOutReplies, MatchEveryKeyInStoredOrder) {
+    std::ifstream replies{ELEMENT_REPLIES_FILE};
+    ASSERT_TRUE(replies) << ELEMENT_REPLIES_FILE;
+    std::size_t row = 0;
+    for (std::string line; std::getline(replies, line); ++row) {
+        const std::size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        const std::string key = line.substr(0, tab);
+        EXPECT_EQ(lookUp({key}), dialogue(key, line.substr(tab + 1)));
+        const Element& element = PeriodicTable[row / 2];
+        EXPECT_EQ(key, row % 2 == 0 ? element.symbol : element.name);
+    }
+    EXPECT_EQ(row, 2 * PeriodicTable.size());
+}
 
 }  // namespace
 }  // namespace kalimbra

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -235,6 +236,18 @@ TEST(NumberTextProperty, AgreesWithIndependentFormattingOnRandomDoubles) {
         ASSERT_EQ(readNumber(shown, FRENCH_FORMAT), rounded == 0 ? 0.0 : rounded)
             << shown << " " << fifteen;
     }
+}
+
+// The Qt application switches the C library to the user's locale; numbers must not follow it.
+TEST(NumberText, IgnoresTheCLibraryLocale) {
+    if (!std::setlocale(LC_ALL, "fr_FR.UTF-8")) GTEST_SKIP() << "fr_FR.UTF-8 is not generated";
+    const std::string shown = toText(2.5, ENGLISH_FORMAT);
+    const double read = readNumber("2.5", ENGLISH_FORMAT);
+    const std::string exponentForm = toText(1.5e-7, ENGLISH_FORMAT);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(shown, "2.5");
+    EXPECT_EQ(read, 2.5);
+    EXPECT_EQ(exponentForm, "1.5E-07");
 }
 
 }  // namespace

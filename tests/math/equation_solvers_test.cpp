@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         second("CancelAtA", FRENCH_FORMAT, {}, {secondAsk(ASK_A, ""), tell(BAD)}),
         second("LetterInBStillAsksC", FRENCH_FORMAT, {"1", "b", "2"},
                {secondAsk(ASK_A, "1"), secondAsk(ASK_B, "b"), secondAsk(ASK_C, "2"), tell(BAD)}),
+        second("CancelAtBStillAsksC", FRENCH_FORMAT, {"1", "", "2"},
+               {secondAsk(ASK_A, "1"), secondAsk(ASK_B, ""), secondAsk(ASK_C, "2"), tell(BAD)}),
         second("CancelAtC", FRENCH_FORMAT, {"1", "2"},
                {secondAsk(ASK_A, "1"), secondAsk(ASK_B, "2"), secondAsk(ASK_C, ""), tell(BAD)}),
         second("TwoRealRoots", FRENCH_FORMAT, {"1", "-3", "2"},
@@ -133,7 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "-0.707106781186548)")}),
         second("HugeCoefficientIsSilent", FRENCH_FORMAT, {"1", "1E200", "1"},
                {secondAsk(ASK_A, "1"), secondAsk(ASK_B, "1E200"), secondAsk(ASK_C, "1")}),
-        second("TypedBeyondRangeIsSilent", FRENCH_FORMAT, {"1E309"}, {secondAsk(ASK_A, "1E309")})),
+        second("TypedBeyondRangeIsSilent", FRENCH_FORMAT, {"1E309"}, {secondAsk(ASK_A, "1E309")}),
+        // b squared comes first: b fails before c is ever read, and decides the kind.
+        second("SquareOfBOverflowsBeforeCIsRead", FRENCH_FORMAT, {"1", "1E200", "x"},
+               {secondAsk(ASK_A, "1"), secondAsk(ASK_B, "1E200"), secondAsk(ASK_C, "x")}),
+        second("LetterInBBeforeCIsRead", FRENCH_FORMAT, {"1", "x", "1E309"},
+               {secondAsk(ASK_A, "1"), secondAsk(ASK_B, "x"), secondAsk(ASK_C, "1E309"),
+                tell(BAD)})),
     [](const auto& info) { return info.param.name; });
 
 TEST(SolverDialogue, EveryRunStartsAfresh) {

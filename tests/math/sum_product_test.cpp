@@ -75,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         SumProductCase{"LetterInProduct", &FRENCH_FORMAT, "5", "six", {BAD}},
         SumProductCase{"CommaInEnglishIsALetter", &ENGLISH_FORMAT, "2,5", "1", {BAD}},
         SumProductCase{"SquareBeyondRangeIsSilent", &FRENCH_FORMAT, "1E200", "1", {}},
-        SumProductCase{"ProductBeyondRangeIsSilent", &FRENCH_FORMAT, "0", "1E308", {}}),
+        SumProductCase{"ProductBeyondRangeIsSilent", &FRENCH_FORMAT, "0", "1E308", {}},
+        // S squared comes first: S fails before P is ever read, and decides the kind.
+        SumProductCase{"SquareOfSOverflowsBeforePIsRead", &FRENCH_FORMAT, "1E200", "x", {}},
+        SumProductCase{"LetterInSumBeforePIsRead", &FRENCH_FORMAT, "x", "1E309", {BAD}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

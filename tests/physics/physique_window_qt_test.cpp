@@ -1,5 +1,6 @@
 // The Physique window built headless by the Qt window manager, and the way to it and back.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,8 @@ class PhysiqueWindowQtTest : public QObject {
 
     void menuOpensPhysiqueAndSortirSaysFarewellBeforeAFreshMenu();
     void vitesseRunsItsDialogueThroughRealDialogs();
+    void closeBoxEndsTheApplicationWithoutMessage_data();
+    void closeBoxEndsTheApplicationWithoutMessage();
 
   private:
     template <class W = QWidget>
@@ -256,6 +259,30 @@ void PhysiqueWindowQtTest::vitesseRunsItsDialogueThroughRealDialogs() {
     QCOMPARE(prompts.back(), QString{"Comment s'appelle votre satellite ?"});
     QCOMPARE(text, QString{"Le satellite Sat a pour vitesse 5000m/s"});
     QCOMPARE(windows.loadedWindow(WindowId::Physique), physique);
+}
+
+void PhysiqueWindowQtTest::closeBoxEndsTheApplicationWithoutMessage_data() {
+    QTest::addColumn<bool>("byEvent");
+    QTest::newRow("close") << false;
+    QTest::newRow("close event") << true;
+}
+
+void PhysiqueWindowQtTest::closeBoxEndsTheApplicationWithoutMessage() {
+    QFETCH(bool, byEvent);
+    QPointer<QWidget> physique = window_;
+    if (byEvent) {
+        QCloseEvent close;
+        QApplication::sendEvent(window_, &close);
+    } else {
+        window_->close();
+    }
+    QTest::qWait(0);
+    QCOMPARE(ends_, 1);
+    QVERIFY(dialogs_.told.empty());
+    QVERIFY(!windows_->loadedWindow(WindowId::Physique));
+    QVERIFY(!windows_->loadedWindow(WindowId::Index));
+    flushDeletions();
+    QVERIFY(physique.isNull());
 }
 
 QTEST_MAIN(PhysiqueWindowQtTest)

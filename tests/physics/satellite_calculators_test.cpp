@@ -132,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                     altitude("TooFastIsBelowTheSurface", FRENCH_FORMAT, {"10000", "Sat"},
                              {ask(SPEED, "10000"), ask(NAME, "Sat"),
                               tell("Le satellite Sat est a -2398Km de la terre.")}),
+                    altitude("EmptyNameLeavesTwoSpaces", FRENCH_FORMAT, {"1000"},
+                             {ask(SPEED, "1000"), ask(NAME, ""),
+                              tell("Le satellite  est a 393800Km de la terre.")}),
                     altitude("CancelAtSpeed", FRENCH_FORMAT, {}, {ask(SPEED, ""), tell(BAD)}),
                     altitude("LetterAsSpeed", FRENCH_FORMAT, {"v", "Sat"},
                              {ask(SPEED, "v"), tell(BAD)}),
@@ -152,6 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                     period("AtTheEarthCentre", FRENCH_FORMAT, {"-6400000", "Sat"},
                            {ask(ALTITUDE, "-6400000"), ask(NAME, "Sat"),
                             tell("Le satellite Sat a pour periode 0/s")}),
+                    period("EmptyNameLeavesTwoSpaces", FRENCH_FORMAT, {"0"},
+                           {ask(ALTITUDE, "0"), ask(NAME, ""),
+                            tell("Le satellite  a pour periode 5082,66004248231/s")}),
                     period("CancelAtAltitude", FRENCH_FORMAT, {}, {ask(ALTITUDE, ""), tell(BAD)}),
                     period("WordAsAltitude", FRENCH_FORMAT, {"haut", "Sat"},
                            {ask(ALTITUDE, "haut"), tell(BAD)}),
@@ -179,6 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
                   tell("Le satellite Sat a pour energie potentielle Ep= -31265625 pour energie "
                        "cinetique Ec= 15632812.5 et son energie mecanique est E=Ep+Ec "
                        "=-15632812.5J")}),
+        energies("EmptyNameLeavesTwoSpaces", FRENCH_FORMAT, {"1000", "0"},
+                 {ask(MASS, "1000"), ask(ORBIT, "0"), ask(NAME, ""),
+                  tell("Le satellite  a pour energie potentielle Ep= -62531250000 pour energie "
+                       "cinetique Ec= 31265625000 et son energie mecanique est E=Ep+Ec "
+                       "=-31265625000J")}),
         energies("WordAsMassStillAsksTheOrbit", FRENCH_FORMAT, {"abc", "0", "Sat"},
                  {ask(MASS, "abc"), ask(ORBIT, "0"), tell(BAD)}),
         energies("CancelAtMassStillAsksTheOrbit", FRENCH_FORMAT, {},
@@ -210,6 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
         acceleration("DistanceInEnglish", ENGLISH_FORMAT, {"0", "0", "Sat"},
                      {askChoice("0"), ask(CHOSEN_DISTANCE, "0"), ask(NAME, "Sat"),
                       tell("Le satellite Sat a pour accelleration 9.7705078125N")}),
+        acceleration("EmptyNameLeavesTwoSpaces", FRENCH_FORMAT, {"0", "0"},
+                     {askChoice("0"), ask(CHOSEN_DISTANCE, "0"), ask(NAME, ""),
+                      tell("Le satellite  a pour accelleration 9,7705078125N")}),
         acceleration("OtherChoiceAsksOnlyTheName", FRENCH_FORMAT, {"2", "Sat"},
                      {askChoice("2"), ask(NAME, "Sat"),
                       tell("Le satellite Sat a pour accelleration N")}),

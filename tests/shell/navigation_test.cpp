@@ -136,5 +136,45 @@ TEST(IndexWindow, ControlNamesAreUnique) {
         EXPECT_TRUE(names.insert(control.name).second);
 }
 
+// The menu's words as users know them, misspellings included.
+struct MenuText {
+    const char* control;
+    const char* caption;
+    const char* tooltip;
+};
+
+class IndexText : public testing::TestWithParam<MenuText> {};
+
+TEST_P(IndexText, IsWordForWord) {
+    const Control& control = *indexWindow().control(GetParam().control);
+    if (GetParam().caption) {
+        EXPECT_EQ(control.caption, GetParam().caption);
+    }
+    EXPECT_EQ(control.tooltip, GetParam().tooltip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, IndexText,
+    testing::Values(
+        MenuText{"Label1", "KALIMBRA PLUS !", ""},
+        MenuText{"Label2", nullptr,
+                 "Cliquez sur cette couleur pour acceder aux equations et systemes d'equations "
+                 "mathematiques !"},
+        MenuText{"Label3", nullptr,
+                 "Cliquez sur cette couleur pour accedez aux equations des satellites "
+                 "geostationnaires"},
+        MenuText{"Label4", nullptr,
+                 "Cliquez sur cette couleur pour acceder aux equtions de combustions et a la table "
+                 "de periodique des elements chimiques!"},
+        MenuText{"Image1", nullptr, "Cliquez ici pour me decouvrir !"},
+        MenuText{"Command1", "QUITER", "Cette commande met fin a votre session !"}),
+    [](const auto& info) { return std::string{info.param.control}; });
+
+TEST(IndexWindow, CaptionAndClientArea) {
+    EXPECT_EQ(indexWindow().caption, "KALIMBRA PLUS !");
+    EXPECT_EQ(indexWindow().clientWidthTwips, 7920);
+    EXPECT_EQ(indexWindow().clientHeightTwips, 5100);
+}
+
 }  // namespace
 }  // namespace kalimbra

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -13,15 +16,18 @@ struct ToolRun {
     std::string out;
 };
 
-// Runs the tool with `input` on standard input; standard error is dropped.
-ToolRun runTool(const std::string& arguments, const std::string& input) {
+// Runs the tool with `input` on standard input, in `environment`; standard error is dropped
+// unless `errorRedirection` says otherwise.
+ToolRun runTool(const std::string& arguments, const std::string& input,
+                const std::string& environment = "",
+                const std::string& errorRedirection = "2>/dev/null") {
     // ctest runs the cases in parallel: each gets its own input file.
-    const std::string inputPath = testing::TempDir() + "dialogue_input_" +
-                                  testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                  ".txt";
+    std::string testName = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(testName.begin(), testName.end(), '/', '_');
+    const std::string inputPath = testing::TempDir() + "dialogue_input_" + testName + ".txt";
     std::ofstream(inputPath, std::ios::binary) << input;
-    const std::string command =
-        std::string{KALIMBRA_DIALOGUE_TOOL} + " " + arguments + " < " + inputPath + " 2>/dev/null";
+    const std::string command = environment + " " + std::string{KALIMBRA_DIALOGUE_TOOL} + " " +
+                                arguments + " < " + inputPath + " " + errorRedirection;
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
@@ -65,11 +71,78 @@ TEST(DialogueTool, KeepsBlanksOfAnAnswer) {
     EXPECT_NE(run.out.find("x= 3\"}"), std::string::npos);
 }
 
-TEST(DialogueTool, ListsItsActions) {
+TEST(DialogueTool, ListsEveryCalculationByItsName) {
     const ToolRun run = runTool("--list", "");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.out.find("solveFirstDegree\n"), std::string::npos);
-    EXPECT_NE(run.out.find("solveSecondDegree\n"), std::string::npos);
+    std::set<std::string> listed;
+    std::istringstream lines{run.out};
+    for (std::string name; std::getline(lines, name);) listed.insert(name);
+    const std::set<std::string> expected{"solveFirstDegree",
+                                         "solveSecondDegree",
+                                         "solveSystem2",
+                                         "solveSystem3",
+                                         "solveSystem4",
+                                         "solveSystem5",
+                                         "solveSystem6",
+                                         "solveSumProduct",
+                                         "addComplex",
+                                         "multiplyComplex",
+                                         "divideComplex",
+                                         "modulusAndArgument",
+                                         "computeSpeed",
+                                         "computeAltitude",
+                                         "computePeriod",
+                                         "computeEnergies",
+                                         "computeAcceleration",
+                                         "lookUpElement",
+                                         "balanceHydrocarbonCombustion",
+                                         "balanceAlcoholCombustion"};
+    EXPECT_EQ(listed, expected);
+}
+
+// One calculation of each subject, through the tool, in the English number format.
+struct SubjectCase {
+    const char* name;
+    const char* action;
+    const char* answers;
+    const char* lastLine;
+};
+
+void PrintTo(const SubjectCase& subject, std::ostream* out) {
+    *out << subject.name;
+}
+
+class DialogueToolSubject : public testing::TestWithParam<SubjectCase> {};
+
+TEST_P(DialogueToolSubject, EndsWithTheExpectedMessage) {
+    const ToolRun run =
+        runTool(std::string{"--locale en_US "} + GetParam().action, GetParam().answers);
+    EXPECT_EQ(run.exitCode, 0);
+    const std::size_t lastLineStart = run.out.rfind('\n', run.out.size() - 2) + 1;
+    EXPECT_EQ(run.out.substr(lastLineStart), std::string{GetParam().lastLine} + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subjects, DialogueToolSubject,
+    testing::Values(
+        SubjectCase{
+            "LinearSystem", "solveSystem2", "0.1;0.2;0.3\n0.3 -0.1 0.1\n",
+            R"json({"tell": "La solution du systeme est :\nx= 0.714285714285714\ny= 1.14285714285714"})json"},
+        SubjectCase{
+            "ComplexProduct", "multiplyComplex", "1\n2\n3\n4\n",
+            R"json({"tell": "Le produit de vos deux nombres complexes est Z=z1 x z2 = -5 + i(10)"})json"},
+        SubjectCase{
+            "SatelliteAltitude", "computeAltitude", "3000\nSat\n",
+            R"json({"tell": "Le satellite Sat est a 38066.6666666667Km de la terre."})json"},
+        SubjectCase{
+            "ElementLookup", "lookUpElement", "Na\n",
+            R"json({"tell": "Sodium, masse atomique 22,9886 , Numeroro atomique 11"})json"}),
+    [](const auto& info) { return std::string{info.param.name}; });
+
+TEST(DialogueTool, FollowsTheUserLocaleByDefault) {
+    const ToolRun run =
+        runTool("solveFirstDegree", "4\n1\n", "LANG=fr_FR.UTF-8 LC_ALL= LC_NUMERIC=");
+    EXPECT_NE(run.out.find("x= -0,25\"}"), std::string::npos) << run.out;
 }
 
 TEST(DialogueTool, RejectsUnknownActionLocaleAndOption) {
@@ -78,6 +151,14 @@ TEST(DialogueTool, RejectsUnknownActionLocaleAndOption) {
     EXPECT_EQ(runTool("--verbose solveFirstDegree", "").exitCode, 2);
     EXPECT_EQ(runTool("", "").exitCode, 2);
     EXPECT_EQ(runTool("--locale", "").exitCode, 2);
+    EXPECT_EQ(runTool("--list --verbose", "").exitCode, 2);
+    EXPECT_EQ(runTool("--list --locale xx_YY", "").exitCode, 2);
+    EXPECT_EQ(runTool("--list solveFirstDegree", "").exitCode, 2);
+}
+
+TEST(DialogueTool, ExplainsAUsageErrorInOneLine) {
+    const ToolRun run = runTool("solveEverything", "", "", "2>&1");
+    EXPECT_EQ(run.out, "kalimbra-dialogue: unknown action solveEverything\n");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
 #include <QTest>
 
 #include "chemistry/chimie_window.h"
@@ -12,7 +11,6 @@
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
 #include "ui/colour_button.h"
-#include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
 
@@ -74,13 +72,8 @@ void ChimieWindowQtTest::windowHasCaptionAndFixedClientSize() {
     QVERIFY(window);
     QCOMPARE(window->objectName(), QString{"Chimie"});
     QCOMPARE(window->windowTitle(), QString{"- KALIMBRA PLUS - CHIMIE"});
-    const QSize client{scaled(552), scaled(341)};
-    QCOMPARE(window->size(), client);
-    QCOMPARE(window->minimumSize(), client);
-    QCOMPARE(window->maximumSize(), client);
-    QCOMPARE(window->windowType(), Qt::Tool);
-    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const QString mismatch = kalimbra::testing::fixedToolWindowMismatch(*window, {552, 341});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void ChimieWindowQtTest::windowShowsTheUnscaledBandsPicture() {
@@ -88,13 +81,10 @@ void ChimieWindowQtTest::windowShowsTheUnscaledBandsPicture() {
     Desktop desktop{dialogs};
     QWidget* window = desktop.showAndWait(WindowId::Chimie);
     QVERIFY(window);
-    const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = QImage(kalimbra::picturePath(kalimbra::Picture::ChimieBands))
-                               .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(picture.size(), QSize(800, 600));
     // Points clear of every control show the picture's own pixels at the same places.
-    for (const QPoint point : {QPoint(3, 3), QPoint(60, 200), QPoint(545, 335)})
-        QCOMPARE(QColor(shown.pixel(point)), QColor(picture.pixel(point)));
+    const QString mismatch = kalimbra::testing::unscaledPictureMismatch(
+        *window, kalimbra::Picture::ChimieBands, {800, 600}, {{3, 3}, {60, 200}, {545, 335}});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void ChimieWindowQtTest::controlsHaveTheirPixelGeometry_data() {

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -16,7 +15,6 @@
 #include "support/modal_driver.h"
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
-#include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
 
@@ -76,28 +74,19 @@ void MathWindowQtTest::cleanup() {
 void MathWindowQtTest::windowHasCaptionIconAndFixedClientSize() {
     QCOMPARE(window_->objectName(), QString{"Math"});
     QCOMPARE(window_->windowTitle(), QString{"- KALIMBRA PLUS - MAths -"});
-    const QSize client{scaled(593), scaled(376)};
-    QCOMPARE(window_->size(), client);
-    QCOMPARE(window_->minimumSize(), client);
-    QCOMPARE(window_->maximumSize(), client);
-    QCOMPARE(window_->windowType(), Qt::Tool);
-    QVERIFY(window_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const QString mismatch = fixedToolWindowMismatch(*window_, {593, 376});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     const QList<QSize> iconSizes = window_->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)));
     QVERIFY(iconSizes.contains(QSize(32, 32)));
 }
 
 void MathWindowQtTest::backgroundIsTheStreaksUnscaled() {
-    const QImage shown = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage streaks = QImage(kalimbra::picturePath(kalimbra::Picture::MathStreaks))
-                               .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(streaks.size(), QSize(800, 600));
     // Points clear of every control show the picture's own pixels at the same places.
-    for (const QPoint point : {QPoint(3, 3), QPoint(589, 200), QPoint(200, 373), QPoint(300, 100)})
-        QCOMPARE(QColor(shown.pixel(scaled(point.x()), scaled(point.y()))),
-                 QColor(streaks.pixel(scaled(point.x()), scaled(point.y()))));
+    const QString mismatch =
+        unscaledPictureMismatch(*window_, kalimbra::Picture::MathStreaks, {800, 600},
+                                {{3, 3}, {589, 200}, {200, 373}, {300, 100}});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void MathWindowQtTest::controlsHaveTheirPixelGeometry_data() {

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -16,7 +15,6 @@
 #include "support/modal_driver.h"
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
-#include "ui/pictures.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
 
@@ -78,27 +76,19 @@ void PhysiqueWindowQtTest::cleanup() {
 void PhysiqueWindowQtTest::windowHasCaptionIconAndFixedClientSize() {
     QCOMPARE(window_->objectName(), QString{"Physique"});
     QCOMPARE(window_->windowTitle(), QString{"- KALIMBRA PLUS - Satellites -"});
-    const QSize client{scaled(529), scaled(373)};
-    QCOMPARE(window_->size(), client);
-    QCOMPARE(window_->minimumSize(), client);
-    QCOMPARE(window_->maximumSize(), client);
-    QCOMPARE(window_->windowType(), Qt::Tool);
-    QVERIFY(!window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const QString mismatch = fixedToolWindowMismatch(*window_, {529, 373});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     const QList<QSize> iconSizes = window_->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)));
     QVERIFY(iconSizes.contains(QSize(32, 32)));
 }
 
 void PhysiqueWindowQtTest::backgroundIsTheMoonUnscaled() {
-    const QImage shown = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage moon = QImage(kalimbra::picturePath(kalimbra::Picture::PhysiqueMoon))
-                            .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(moon.size(), QSize(800, 600));
     // Points clear of every control show the picture's own pixels at the same places.
-    for (const QPoint point : {QPoint(3, 3), QPoint(525, 120), QPoint(4, 370), QPoint(340, 140)})
-        QCOMPARE(QColor(shown.pixel(scaled(point.x()), scaled(point.y()))),
-                 QColor(moon.pixel(scaled(point.x()), scaled(point.y()))));
+    const QString mismatch =
+        unscaledPictureMismatch(*window_, kalimbra::Picture::PhysiqueMoon, {800, 600},
+                                {{3, 3}, {525, 120}, {4, 370}, {340, 140}});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void PhysiqueWindowQtTest::controlsHaveTheirPixelGeometry_data() {

@@ -13,7 +13,6 @@
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
 #include "ui/locale_date_time_format.h"
-#include "ui/pictures.h"
 #include "ui/qt_window_manager.h"
 
 using kalimbra::LocalDateTime;
@@ -100,26 +99,18 @@ void ZakoWindowQtTest::cleanup() {
 void ZakoWindowQtTest::windowHasCaptionNoIconOfItsOwnAndFixedClientSize() {
     QCOMPARE(window_->objectName(), QString{"ZAKO"});
     QCOMPARE(window_->windowTitle().toStdString(), kalimbra::zakoCaption());
-    const QSize client{scaled(548), scaled(422)};
-    QCOMPARE(window_->size(), client);
-    QCOMPARE(window_->minimumSize(), client);
-    QCOMPARE(window_->maximumSize(), client);
-    QCOMPARE(window_->windowType(), Qt::Tool);
-    QVERIFY(!window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const QString mismatch = fixedToolWindowMismatch(*window_, {548, 422});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QVERIFY(!window_->testAttribute(Qt::WA_SetWindowIcon));
     QCOMPARE(window_->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 void ZakoWindowQtTest::backgroundIsThePortraitUnscaled() {
-    const QImage shown = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage portrait = QImage(kalimbra::picturePath(kalimbra::Picture::ZakoPortrait))
-                                .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(portrait.size(), QSize(640, 480));
     // Points clear of every control show the picture's own pixels at the same places.
-    for (const QPoint point : {QPoint(3, 3), QPoint(150, 150), QPoint(545, 200), QPoint(3, 418)})
-        QCOMPARE(QColor(shown.pixel(scaled(point.x()), scaled(point.y()))),
-                 QColor(portrait.pixel(scaled(point.x()), scaled(point.y()))));
+    const QString mismatch =
+        unscaledPictureMismatch(*window_, kalimbra::Picture::ZakoPortrait, {640, 480},
+                                {{3, 3}, {150, 150}, {545, 200}, {3, 418}});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void ZakoWindowQtTest::controlsHaveTheirPixelGeometry_data() {

@@ -1,7 +1,16 @@
-// Helpers for widget tests: design pixels on the screen in use, pending deletions.
+// Helpers for widget tests: design pixels on the screen in use, pending deletions, and the
+// look every window shares.
 #pragma once
 
+#include <QList>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "shell/window_table.h"
+
+class QWidget;
 
 namespace kalimbra::testing {
 
@@ -11,5 +20,15 @@ QRect scaled(const QRect& rectAt96Dpi);
 
 /// Deletes the widgets that deleteLater has queued.
 void flushDeletions();
+
+/// Empty when the window is a tool window of the given 96-dpi client size that cannot be
+/// resized, with a close box and neither a minimise nor a maximise box; otherwise the first
+/// mismatch.
+QString fixedToolWindowMismatch(const QWidget& window, QSize clientAt96Dpi);
+
+/// Empty when the picture has the given natural size and the window shows its own pixels,
+/// unscaled from the top-left corner, at each 96-dpi point; otherwise the first mismatch.
+QString unscaledPictureMismatch(QWidget& window, Picture picture, QSize naturalSize,
+                                const QList<QPoint>& pointsAt96Dpi);
 
 }  // namespace kalimbra::testing

@@ -2,7 +2,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -10,7 +9,6 @@
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
 #include "ui/colour_button.h"
-#include "ui/pictures.h"
 #include "ui/qt_window_manager.h"
 #include "ui/spaced_caption_label.h"
 
@@ -74,20 +72,16 @@ void IndexWindowTest::cleanupTestCase() {
 void IndexWindowTest::windowHasCaptionAndFixedClientSize() {
     QCOMPARE(window_->objectName(), QString{"index"});
     QCOMPARE(window_->windowTitle(), QString{"KALIMBRA PLUS !"});
-    const QSize client{scaled(528), scaled(340)};
-    QCOMPARE(window_->size(), client);
-    QCOMPARE(window_->minimumSize(), client);
-    QCOMPARE(window_->maximumSize(), client);
+    const QString mismatch = kalimbra::testing::fixedToolWindowMismatch(*window_, {528, 340});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void IndexWindowTest::windowIsAToolWindowWithOnlyACloseBox() {
+    // The type and the close, minimise and maximise boxes are checked with the client size;
+    // the menu also asks for its own title bar.
     const Qt::WindowFlags flags = window_->windowFlags();
-    QCOMPARE(window_->windowType(), Qt::Tool);
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 void IndexWindowTest::windowShowsIconAndUnscaledBackgroundPicture() {
@@ -95,13 +89,10 @@ void IndexWindowTest::windowShowsIconAndUnscaledBackgroundPicture() {
     QVERIFY(iconSizes.contains(QSize(16, 16)));
     QVERIFY(iconSizes.contains(QSize(32, 32)));
 
-    const QImage shown = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = QImage(kalimbra::picturePath(kalimbra::Picture::IndexWaves))
-                               .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(picture.size(), QSize(800, 600));
     // Points clear of every control: the picture's own pixels at the same places.
-    for (const QPoint point : {QPoint(3, 3), QPoint(515, 200), QPoint(200, 336)})
-        QCOMPARE(QColor(shown.pixel(point)), QColor(picture.pixel(point)));
+    const QString mismatch = kalimbra::testing::unscaledPictureMismatch(
+        *window_, kalimbra::Picture::IndexWaves, {800, 600}, {{3, 3}, {515, 200}, {200, 336}});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void IndexWindowTest::controlsHaveTheirPixelGeometry_data() {

@@ -1,0 +1,224 @@
+"""Runs the program on a private Xvfb and D-Bus, and drives it from outside with real X input."""
+import os
+import subprocess
+import tempfile
+import time
+
+import accessibility
+import x11
+
+TIMEOUT = 15
+TWIPS_PER_PIXEL = 15
+FRAMEBUFFER_FILE = "Xvfb_screen0"
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """Polls probe until it returns something other than None; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result is not None:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+class Session:
+    """One Xvfb, one session bus and the program under test, torn down together."""
+    def __init__(self, program, artifacts):
+        self.program, self.artifacts = program, artifacts
+        self.workdir = tempfile.TemporaryDirectory(prefix="kalimbra-e2e-")
+        self.fbdir = os.path.join(self.workdir.name, "fb")
+        os.makedirs(self.fbdir)
+        os.chmod(self.workdir.name, 0o700)
+        self.env = dict(os.environ, LANG="fr_FR.UTF-8", LC_ALL="",
+                        XDG_RUNTIME_DIR=self.workdir.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                        QT_QPA_PLATFORM="xcb")
+        self.env.pop("LANGUAGE", None)
+        self.children, self.logs = [], []
+        self._start_display()
+        self._start_bus()
+        # The accessibility bus must exist before the program looks for it.
+        self.a11y_address = accessibility.bus_address()
+        self.app = None
+        self.pending = None
+
+    def _log(self, name):
+        """Opens the artifact file that keeps a helper program's complaints for a failed run."""
+        os.makedirs(self.artifacts, exist_ok=True)
+        log = open(os.path.join(self.artifacts, name + ".log"), "ab")
+        self.logs.append(log)
+        return log
+
+    def _spawn(self, args, **kwargs):
+        child = subprocess.Popen(args, env=self.env, **kwargs)
+        self.children.append(child)
+        return child
+
+    def _start_display(self):
+        reader, writer = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
+                     "-nolisten", "tcp", "-fbdir", self.fbdir],
+                    pass_fds=[writer], stderr=self._log("xvfb"))
+        os.close(writer)
+        with os.fdopen(reader) as stream:
+            self.display_number = int(stream.readline())
+        self.env["DISPLAY"] = f":{self.display_number}"
+        # xdotool and gdbus run with this process's own environment too.
+        os.environ["DISPLAY"] = self.env["DISPLAY"]
+
+    def _start_bus(self):
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE, text=True, stderr=self._log("dbus"))
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        bus.stdout.close()
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
+
+    def launch(self):
+        self.process = self._spawn([self.program], stderr=self._log("kalimbra"))
+        self.app = None
+        return self.process
+
+    def close(self):
+        for child in reversed(self.children):
+            if child.poll() is None:
+                child.terminate()
+                try:
+                    child.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    child.kill()
+                    child.wait()
+        for log in self.logs:
+            log.close()
+        self.workdir.cleanup()
+
+    # --- what the screen shows ---
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
+                              timeout=TIMEOUT).stdout
+
+    def visible_windows(self):
+        """Maps the id of every mapped window that has a name to that name."""
+        ids = self.xdotool("search", "--onlyvisible", "--name", ".").split()
+        names = {int(i): self.xdotool("getwindowname", i).rstrip("\n") for i in ids}
+        return {window: name for window, name in names.items() if name}
+
+    def wait_for_only_window(self, caption):
+        """Waits until the one shown window is the one with this caption; returns its id."""
+        return self.wait_for_only_window_matching(lambda shown: shown == caption, f'"{caption}"')
+
+    def wait_for_only_window_matching(self, accepts, what="the expected window"):
+        def probe():
+            shown = self.visible_windows()
+            if len(shown) == 1 and accepts(next(iter(shown.values()))):
+                return next(iter(shown))
+            return None
+        return wait_for(what + " as the only window", probe)
+
+    def client_size(self, window):
+        geometry = dict(line.split("=", 1) for line in
+                        self.xdotool("getwindowgeometry", "--shell", str(window)).split())
+        return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+
+    def screenshot(self, name):
+        """Saves the screen once it has settled: painting follows the mapping of a window."""
+        path = os.path.join(self.fbdir, FRAMEBUFFER_FILE)
+        previous = [None]
+
+        def settled():
+            screen = x11.read_screen(path)
+            painted = any(any(row) for row in screen[2])
+            same = screen == previous[0]
+            previous[0] = screen
+            return screen if painted and same else None
+        screen = wait_for("a painted screen", settled, timeout=3)
+        x11.write_png(os.path.join(self.artifacts, name + ".png"), *screen)
+
+    # --- the accessibility tree: the texts the widgets show ---
+
+    def _application(self):
+        if self.app is None:
+            def probe():
+                apps = [a for a in accessibility.applications(self.a11y_address)
+                        if a.name() == "kalimbra"]
+                return apps[0] if apps else None
+            self.app = wait_for("the program on the accessibility bus", probe)
+        return self.app
+
+    def _top_levels(self, role):
+        try:
+            return [node for node in self._application().children() if node.role() == role]
+        except subprocess.CalledProcessError:
+            return []  # the tree changed while it was read
+
+    def wait_for_message(self):
+        """Waits for a message box and returns its text."""
+        def probe():
+            for box in self._top_levels("alert message"):
+                texts = [n.name() for n in box.children() if n.role() == "label" and n.name()]
+                if texts:
+                    return box, "\n".join(texts)
+            return None
+        self.pending, text = wait_for("a message box", probe)
+        self._wait_for_focus(self.pending, "push button")
+        return text
+
+    def wait_for_question(self):
+        """Waits for an input dialog and returns its prompt."""
+        def probe():
+            for dialog in self._top_levels("dialog"):
+                labels = [n.name() for n in dialog.walk() if n.role() == "label"]
+                if labels:
+                    return dialog, labels[0]
+            return None
+        self.pending, prompt = wait_for("an input dialog", probe)
+        self._wait_for_focus(self.pending, "text")
+        return prompt
+
+    def _wait_for_focus(self, dialog, role):
+        """Waits until both X and the program give the keyboard to a control of the dialog."""
+        title = dialog.name()
+        wait_for(f'X keyboard focus on "{title}"',
+                 lambda: True if self.xdotool("getwindowfocus", "getwindowname").rstrip("\n")
+                 == title else None)
+        wait_for(f'a focused {role} in "{title}"', lambda: True if any(
+            node.role() == role and accessibility.STATE_FOCUSED in node.states()
+            for node in dialog.walk()) else None)
+
+    # --- real input ---
+
+    def click(self, window, left, top, width, height):
+        """Clicks the middle of a control placed in twips in its window's client area."""
+        x = (left + width // 2) // TWIPS_PER_PIXEL
+        y = (top + height // 2) // TWIPS_PER_PIXEL
+        self.xdotool("mousemove", "--window", str(window), str(x), str(y), "click", "1")
+
+    def answer(self, text):
+        """Types into the pending input dialog and, once its field holds the text, presses Return."""
+        self.xdotool("type", "--delay", "10", "--", text)
+        field = next(node for node in self.pending.walk() if node.role() == "text")
+        wait_for(f'"{text}" in the input field',
+                 lambda: True if field.text() == text else None)
+        self.confirm()
+
+    def confirm(self):
+        """Presses Return in the pending dialog and waits until that dialog is gone."""
+        role, gone = self.pending.role(), self.pending.path
+        self.xdotool("key", "Return")
+        wait_for("the dialog to close", lambda: None if any(
+            node.path == gone for node in self._top_levels(role)) else True)
+
+    def close_box(self, window):
+        connection = x11.Connection(self.display_number)
+        try:
+            connection.request_close(window)
+        finally:
+            connection.close()
+
+    def exit_status(self):
+        try:
+            return self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program is still running") from None

@@ -1,3 +1,4 @@
+// Builds any window from its table: widgets, geometry, fonts, colours, focus and names.
 #include "window_builder.h"
 
 #include <QApplication>
@@ -82,6 +83,13 @@ QWidget* buildControl(const Control& control, QWidget* window, const ClickHandle
     return label;
 }
 
+// Assistive technologies read the caption, or the tooltip where the caption is only spaces
+// before a word (the menu tiles) or where there is none (pictures).
+QString accessibleNameOf(const Control& control) {
+    if (control.caption.empty() || control.leadingSpacesWrap) return toQString(control.tooltip);
+    return toQString(control.caption);
+}
+
 // Only buttons take the keyboard focus; they follow the table's tab order.
 void orderFocus(const std::vector<std::pair<int, QWidget*>>& buttonsByTabOrder) {
     for (std::size_t i = 1; i < buttonsByTabOrder.size(); ++i)
@@ -95,6 +103,7 @@ ToolWindow* buildWindow(const WindowTable& designed, const LoadContext& context,
                         const ClickHandler& onClick) {
     // The load step runs before any widget exists, so the designed texts are never drawn.
     const WindowTable table = loadedTable(designed, context);
+    installClickableLabelAccessibility();
     auto* window = new ToolWindow;
     window->setObjectName(toQString(table.name));
     window->setWindowTitle(toQString(table.caption));
@@ -115,6 +124,7 @@ ToolWindow* buildWindow(const WindowTable& designed, const LoadContext& context,
         widget->setGeometry(twipsToPixels(control.twips, dpi));
         widget->setFont(toQFont(control.font));
         if (!control.tooltip.empty()) widget->setToolTip(toQString(control.tooltip));
+        widget->setAccessibleName(accessibleNameOf(control));
         if (control.kind == ControlKind::Button) buttons.emplace_back(control.tabOrder, widget);
     }
     // Buttons stand above labels and pictures wherever they overlap, so they stay whole and

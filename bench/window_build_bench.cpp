@@ -35,6 +35,8 @@ BENCHMARK_CAPTURE(showAndUnload, ZAKO, WindowId::Zako)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform warns on every raise; thousands of lines would bury the table.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication application{argc, argv};
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -48,8 +48,8 @@ Rgb shadeBands(double x, double y) {
 
 }  // namespace
 
-QImage drawChimieBands() {
-    return shadeImage(kWidth, kHeight, shadeBands);
+QImage drawChimieBands(int scale) {
+    return shadeImage(kWidth, kHeight, shadeBands, scale);
 }
 
 }  // namespace picgen

@@ -1,4 +1,5 @@
-// Application icon: a yellow smiling face, reduced to a fixed 16-colour palette.
+// Application icon: a yellow smiling face, pixel-exact in 16 colours at the small sizes and
+// smoothly drawn at the large ones.
 
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +26,8 @@ constexpr int kBlack = 1;
 constexpr int kYellow = 5;
 constexpr int kLightYellow = 6;
 constexpr int kRed = 10;
+// Up to this size the icon is pixel art in the palette above.
+constexpr int kLargestPaletteIcon = 32;
 
 // Proportions on a 100 x 100 design grid. The 16-pixel icon needs slimmer
 // lines, a narrower mouth and eyes centred on pixel columns so the features
@@ -49,12 +52,14 @@ FaceStyle styleFor(int size) {
     return {44.0, 7.0, 15.0, 7.0, 10.0, 26.0, 6.0, true, 0.5};
 }
 
-// Draws the face without antialiasing on the design grid scaled to `pixels`,
-// so every pixel is exactly one palette colour.
-QImage paintFace(int pixels, const FaceStyle& style, const QList<QRgb>& palette) {
+// Draws the face on the design grid scaled to `pixels`. Without antialiasing
+// every pixel is exactly one palette colour, ready to be classified.
+QImage paintFace(int pixels, const FaceStyle& style, const QList<QRgb>& palette,
+                 bool antialiased = false) {
     QImage image(pixels, pixels, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, antialiased);
     p.scale(pixels / 100.0, pixels / 100.0);
 
     p.setPen(QPen(QColor::fromRgba(palette[kBlack]), style.outline));
@@ -115,9 +120,13 @@ int classifyBlock(const QImage& large, const QList<QRgb>& palette, double blackS
 }  // namespace
 
 QImage drawIcon(int size) {
+    const QList<QRgb> palette = iconPalette();
+    if (size > kLargestPaletteIcon) {
+        // Enough pixels for smooth edges: painted straight at its size, antialiased.
+        return paintFace(size, styleFor(size), palette, true);
+    }
     // Painting large and classifying each block gives crisp pixel-art edges.
     constexpr int kOversample = 8;
-    const QList<QRgb> palette = iconPalette();
     const FaceStyle style = styleFor(size);
     const QImage large = paintFace(size * kOversample, style, palette);
 

@@ -11,6 +11,12 @@
 
 namespace {
 
+struct Background {
+    const char* name;
+    QImage (*draw)(int scale);
+    int quality;
+};
+
 bool save(const QDir& dir, const QString& name, const QImage& image, int quality = -1) {
     const QString path = dir.filePath(name);
     QImageWriter writer(path);
@@ -40,16 +46,24 @@ int main(int argc, char** argv) {
     }
 
     constexpr int kJpegQuality = 90;
-    constexpr int kDetailedJpegQuality = 84;
-    bool ok = true;
-    ok &= save(dir, QStringLiteral("index_waves.jpg"), picgen::drawIndexWaves(), kJpegQuality);
-    ok &= save(dir, QStringLiteral("icon_32.png"), picgen::drawIcon(32));
-    ok &= save(dir, QStringLiteral("icon_16.png"), picgen::drawIcon(16));
-    ok &= save(dir, QStringLiteral("math_streaks.jpg"), picgen::drawMathStreaks(), kJpegQuality);
     // The crater field is full of fine detail, so it gets a little more compression.
-    ok &= save(dir, QStringLiteral("physique_moon.jpg"), picgen::drawPhysiqueMoon(),
-               kDetailedJpegQuality);
-    ok &= save(dir, QStringLiteral("chimie_bands.jpg"), picgen::drawChimieBands(), kJpegQuality);
-    ok &= save(dir, QStringLiteral("zako_portrait.jpg"), picgen::drawZakoPortrait(), kJpegQuality);
+    constexpr int kDetailedJpegQuality = 84;
+    const Background backgrounds[] = {
+        {"index_waves", picgen::drawIndexWaves, kJpegQuality},
+        {"math_streaks", picgen::drawMathStreaks, kJpegQuality},
+        {"physique_moon", picgen::drawPhysiqueMoon, kDetailedJpegQuality},
+        {"chimie_bands", picgen::drawChimieBands, kJpegQuality},
+        {"zako_portrait", picgen::drawZakoPortrait, kJpegQuality},
+    };
+    bool ok = true;
+    for (const Background& background : backgrounds) {
+        const QString name = QString::fromLatin1(background.name);
+        ok &= save(dir, name + QStringLiteral(".jpg"), background.draw(1), background.quality);
+        ok &= save(dir, name + QStringLiteral("@2x.jpg"), background.draw(2), background.quality);
+    }
+    // The desktop's icon theme sizes; 16 and 32 are also the windows' icon.
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        ok &= save(dir, QStringLiteral("icon_%1.png").arg(size), picgen::drawIcon(size));
+    }
     return ok ? 0 : 1;
 }

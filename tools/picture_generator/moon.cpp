@@ -14,6 +14,16 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
+// The scene is laid out in the 800 x 600 design grid; a raster of `scale` pixels per
+// design pixel samples it more finely, for high-density screens.
+struct Raster {
+    int scale;
+    int width() const { return kWidth * scale; }
+    int height() const { return kHeight * scale; }
+    // Design coordinate of the centre of raster pixel `i`.
+    double design(int i) const { return (i + 0.5) / scale; }
+};
+
 // Perspective of a flat plain seen from above at a grazing angle: screen row y
 // maps to ground distance z = kDepthScale / (y - kHorizonY + kLimbOffset).
 constexpr double kHorizonY = 40.0;
@@ -83,7 +93,7 @@ double terrainNoise(double u, double v, double footprint) {
     return height;
 }
 
-std::vector<Crater> scatterCraters() {
+std::vector<Crater> scatterCraters(const Raster& raster) {
     Rng rng(0x300ACEULL);
     std::vector<Crater> craters;
     const double nearest = groundDepth(kHeight);
@@ -97,7 +107,7 @@ std::vector<Crater> scatterCraters() {
         // Power law: many small craters, a few large ones.
         const double radius = 0.5 * std::pow(1.0 - rng.uniform() * 0.9995, -0.55);
         const double age = rng.range(0.25, 1.0);
-        if (radius * pixelsAcross(screenRow(z)) < 1.2) {
+        if (radius * pixelsAcross(screenRow(z)) * raster.scale < 1.2) {
             continue;
         }
         const double r = std::min(radius, 60.0);
@@ -107,57 +117,64 @@ std::vector<Crater> scatterCraters() {
     return craters;
 }
 
-void addCrater(std::vector<double>& height, const Crater& c) {
+void addCrater(const Raster& raster, std::vector<double>& height, const Crater& c) {
     constexpr double kReach = 2.6;
+    const int width = raster.width();
     const double zNear = std::max(c.v - kReach * c.radius, 1.0);
     const double zFar = c.v + kReach * c.radius;
-    const int top = std::max(0, static_cast<int>(std::floor(screenRow(zFar))));
-    const int bottom = std::min(kHeight - 1, static_cast<int>(std::ceil(screenRow(zNear))));
+    const int top = std::max(0, static_cast<int>(std::floor(screenRow(zFar) * raster.scale)));
+    const int bottom =
+        std::min(raster.height() - 1, static_cast<int>(std::ceil(screenRow(zNear) * raster.scale)));
     for (int y = top; y <= bottom; ++y) {
-        const double z = groundDepth(y + 0.5);
-        const double left = screenColumn(c.u - kReach * c.radius, z);
-        const double right = screenColumn(c.u + kReach * c.radius, z);
+        const double z = groundDepth(raster.design(y));
+        const double left = screenColumn(c.u - kReach * c.radius, z) * raster.scale;
+        const double right = screenColumn(c.u + kReach * c.radius, z) * raster.scale;
         const int x0 = std::max(0, static_cast<int>(std::floor(left)));
-        const int x1 = std::min(kWidth - 1, static_cast<int>(std::ceil(right)));
+        const int x1 = std::min(width - 1, static_cast<int>(std::ceil(right)));
         for (int x = x0; x <= x1; ++x) {
-            const double du = groundAcross(x + 0.5, z) - c.u;
+            const double du = groundAcross(raster.design(x), z) - c.u;
             const double dv = z - c.v;
             const double d = std::sqrt(du * du + dv * dv) / c.radius;
             if (d < kReach) {
-                height[y * kWidth + x] += craterProfile(c, d);
+                height[y * width + x] += craterProfile(c, d);
             }
         }
     }
 }
 
-std::vector<double> buildHeightField() {
-    std::vector<double> height(kWidth * kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        const double z = groundDepth(y + 0.5);
-        const double footprint = 1.0 / std::min(pixelsAcross(y + 0.5), pixelsAlong(y + 0.5));
-        for (int x = 0; x < kWidth; ++x) {
-            height[y * kWidth + x] = terrainNoise(groundAcross(x + 0.5, z), z, footprint);
+std::vector<double> buildHeightField(const Raster& raster) {
+    const int width = raster.width();
+    std::vector<double> height(std::size_t(width) * raster.height());
+    for (int y = 0; y < raster.height(); ++y) {
+        const double row = raster.design(y);
+        const double z = groundDepth(row);
+        // Ground units covered by one raster pixel.
+        const double footprint =
+            1.0 / (std::min(pixelsAcross(row), pixelsAlong(row)) * raster.scale);
+        for (int x = 0; x < width; ++x) {
+            height[y * width + x] = terrainNoise(groundAcross(raster.design(x), z), z, footprint);
         }
     }
-    for (const Crater& c : scatterCraters()) {
-        addCrater(height, c);
+    for (const Crater& c : scatterCraters(raster)) {
+        addCrater(raster, height, c);
     }
     return height;
 }
 
 // Marks pixels hidden from the low sun: walking each row away from the light,
 // a point is shadowed if an earlier point, lowered along the sun ray, is higher.
-std::vector<double> castShadows(const std::vector<double>& height) {
+std::vector<double> castShadows(const Raster& raster, const std::vector<double>& height) {
+    const int width = raster.width();
     std::vector<double> lit(height.size(), 1.0);
-    for (int y = 0; y < kHeight; ++y) {
-        const double drop = kSunSlope / pixelsAcross(y + 0.5);
+    for (int y = 0; y < raster.height(); ++y) {
+        const double drop = kSunSlope / (pixelsAcross(raster.design(y)) * raster.scale);
         double horizon = -1e9;
-        for (int x = 0; x < kWidth; ++x) {
-            const double h = height[y * kWidth + x];
+        for (int x = 0; x < width; ++x) {
+            const double h = height[y * width + x];
             horizon -= drop;
             if (h < horizon) {
                 // Soft edge so shadow borders are not jagged.
-                lit[y * kWidth + x] = clamp01(1.0 - (horizon - h) * 4.0);
+                lit[y * width + x] = clamp01(1.0 - (horizon - h) * 4.0);
             } else {
                 horizon = h;
             }
@@ -166,15 +183,18 @@ std::vector<double> castShadows(const std::vector<double>& height) {
     return lit;
 }
 
-Rgb shadeGround(const std::vector<double>& height, const std::vector<double>& lit, int x, int y) {
+Rgb shadeGround(const Raster& raster, const std::vector<double>& height,
+                const std::vector<double>& lit, int x, int y) {
+    const int width = raster.width();
     auto at = [&](int px, int py) {
-        px = std::clamp(px, 0, kWidth - 1);
-        py = std::clamp(py, 0, kHeight - 1);
-        return height[py * kWidth + px];
+        px = std::clamp(px, 0, width - 1);
+        py = std::clamp(py, 0, raster.height() - 1);
+        return height[py * width + px];
     };
+    const double row = raster.design(y);
     // Slopes in ground units; screen rows run towards the viewer.
-    const double slopeU = (at(x + 1, y) - at(x - 1, y)) * 0.5 * pixelsAcross(y + 0.5);
-    const double slopeV = -(at(x, y + 1) - at(x, y - 1)) * 0.5 * pixelsAlong(y + 0.5);
+    const double slopeU = (at(x + 1, y) - at(x - 1, y)) * 0.5 * (pixelsAcross(row) * raster.scale);
+    const double slopeV = -(at(x, y + 1) - at(x, y - 1)) * 0.5 * (pixelsAlong(row) * raster.scale);
     const double nx = -slopeU;
     const double ny = -slopeV;
     const double nz = 1.0;
@@ -183,12 +203,12 @@ Rgb shadeGround(const std::vector<double>& height, const std::vector<double>& li
     const double lx = -0.94, ly = -0.08, lz = 0.30;
     const double lambert = std::max(0.0, (nx * lx + ny * ly + nz * lz) / nLength);
 
-    const double z = groundDepth(y + 0.5);
-    const double u = groundAcross(x + 0.5, z);
+    const double z = groundDepth(row);
+    const double u = groundAcross(raster.design(x), z);
     // Dark lava plains and brighter highlands.
     const double maria = smoothstep(0.45, 0.62, fbm(u * 0.004 + 3.0, z * 0.004, 3, 77U));
     const double albedo = 0.62 - 0.18 * maria + 0.04 * (fbm(u * 0.05, z * 0.05, 3, 91U) - 0.5);
-    const double light = albedo * lit[y * kWidth + x] * lambert / lz * 0.75 + 0.02;
+    const double light = albedo * lit[y * width + x] * lambert / lz * 0.75 + 0.02;
     return Rgb{light * 1.0, light * 0.985, light * 0.96};
 }
 
@@ -202,24 +222,35 @@ Rgb shadeSky(Rng& rng) {
     return Rgb{0.0, 0.0, 0.0};
 }
 
+// One sky sample per design pixel, so the stars stand at the same places at every scale.
+std::vector<Rgb> scatterStars() {
+    Rng starRng(0x57A125ULL);
+    std::vector<Rgb> sky(kWidth * kHeight);
+    for (Rgb& sample : sky) {
+        sample = shadeSky(starRng);
+    }
+    return sky;
+}
+
 }  // namespace
 
-QImage drawPhysiqueMoon() {
-    const std::vector<double> height = buildHeightField();
-    const std::vector<double> lit = castShadows(height);
-    Rng starRng(0x57A125ULL);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kHeight; ++y) {
+QImage drawPhysiqueMoon(int scale) {
+    const Raster raster{scale};
+    const std::vector<double> height = buildHeightField(raster);
+    const std::vector<double> lit = castShadows(raster, height);
+    const std::vector<Rgb> stars = scatterStars();
+    QImage image(raster.width(), raster.height(), QImage::Format_RGB32);
+    for (int y = 0; y < raster.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) {
-            const double edge = y + 0.5 - skyLine(x + 0.5);
-            const Rgb sky = shadeSky(starRng);
+        for (int x = 0; x < raster.width(); ++x) {
+            const double edge = (y + 0.5) - skyLine(raster.design(x)) * scale;
+            const Rgb& sky = stars[(y / scale) * kWidth + x / scale];
             if (edge < -1.0) {
                 line[x] = toQRgb(sky);
                 continue;
             }
             // One-pixel blend keeps the limb smooth.
-            const Rgb ground = shadeGround(height, lit, x, y);
+            const Rgb ground = shadeGround(raster, height, lit, x, y);
             line[x] = toQRgb(mix(sky, ground, clamp01((edge + 1.0) * 0.5)));
         }
     }

@@ -105,10 +105,11 @@ void paintExpression(QPainter& p) {
 
 }  // namespace
 
-QImage drawZakoPortrait() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+QImage drawZakoPortrait(int scale) {
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     paintBackground(p);
     p.setPen(Qt::NoPen);
     paintShoulders(p);

@@ -45,14 +45,15 @@ double fbm(double x, double y, int octaves, std::uint32_t seed);
 // 1D value noise that wraps around every `period` units, for angular patterns.
 double periodicNoise(double x, int period, std::uint32_t seed);
 
-// Fills an RGB32 image by calling `shade(x, y)` for every pixel.
+// Fills an RGB32 image of `width` x `height` design pixels, `scale` image pixels to each,
+// by calling `shade(x, y)` in design coordinates at the centre of every image pixel.
 template <typename Shader>
-QImage shadeImage(int width, int height, Shader shade) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
+QImage shadeImage(int width, int height, Shader shade, int scale = 1) {
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            line[x] = toQRgb(shade(x + 0.5, y + 0.5));
+        for (int x = 0; x < image.width(); ++x) {
+            line[x] = toQRgb(shade((x + 0.5) / scale, (y + 0.5) / scale));
         }
     }
     return image;

@@ -51,8 +51,8 @@ Rgb shadeStreaks(double x, double y) {
 
 }  // namespace
 
-QImage drawMathStreaks() {
-    return shadeImage(kWidth, kHeight, shadeStreaks);
+QImage drawMathStreaks(int scale) {
+    return shadeImage(kWidth, kHeight, shadeStreaks, scale);
 }
 
 }  // namespace picgen

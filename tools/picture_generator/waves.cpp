@@ -61,7 +61,7 @@ Rgb shadeWaves(const Ribbon* ribbons, int count, double x, double y) {
 
 }  // namespace
 
-QImage drawIndexWaves() {
+QImage drawIndexWaves(int scale) {
     Rng rng(0x57A7E5ULL);
     constexpr int kCount = 9;
     Ribbon ribbons[kCount];
@@ -75,8 +75,9 @@ QImage drawIndexWaves() {
         r.thickness = rng.range(10.0, 26.0);
         r.strength = rng.range(0.35, 0.75) * (1.0 - 0.05 * i);
     }
-    return shadeImage(kWidth, kHeight,
-                      [&](double x, double y) { return shadeWaves(ribbons, kCount, x, y); });
+    return shadeImage(
+        kWidth, kHeight, [&](double x, double y) { return shadeWaves(ribbons, kCount, x, y); },
+        scale);
 }
 
 }  // namespace picgen

@@ -1,0 +1,23 @@
+# Installs the program with its desktop entry, icons and software-centre description.
+include(GNUInstallDirs)
+
+set(KALIMBRA_APP_ID org.example.kalimbraplus)
+set(KALIMBRA_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+
+install(TARGETS kalimbra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${KALIMBRA_PACKAGING_DIR}/${KALIMBRA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The author's name and the version come from the build settings.
+configure_file(${KALIMBRA_PACKAGING_DIR}/${KALIMBRA_APP_ID}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/${KALIMBRA_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${KALIMBRA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+foreach(size IN ITEMS 16 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icon_${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${KALIMBRA_APP_ID}.png)
+endforeach()
+
+include(${KALIMBRA_PACKAGING_DIR}/cpack.cmake)

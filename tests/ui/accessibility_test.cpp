@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "shell/window_manager.h"
+#include "support/fixed_desktop.h"
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
 #include "ui/locale_date_time_format.h"
@@ -16,24 +17,9 @@
 
 using kalimbra::ControlKind;
 using kalimbra::WindowId;
-
-Q_DECLARE_METATYPE(kalimbra::WindowId)
+using kalimbra::testing::addWindowRows;
 
 namespace {
-
-class StoppedClock : public kalimbra::Clock {
-  public:
-    kalimbra::LocalDateTime now() override { return {2024, 12, 13, 14, 5, 9}; }
-};
-
-void addWindowRows() {
-    QTest::addColumn<WindowId>("window");
-    QTest::newRow("index") << WindowId::Index;
-    QTest::newRow("Math") << WindowId::Math;
-    QTest::newRow("Physique") << WindowId::Physique;
-    QTest::newRow("Chimie") << WindowId::Chimie;
-    QTest::newRow("ZAKO") << WindowId::Zako;
-}
 
 // A caption made only of leading spaces and one word says nothing read aloud; the tooltip
 // says what the control does.
@@ -76,31 +62,23 @@ class AccessibilityTest : public QObject {
     QWidget* open(WindowId id);
     kalimbra::WindowTable loadedTable(WindowId id);
 
-    StoppedClock clock_;
-    kalimbra::LocaleDateTimeFormat format_{QLocale(QLocale::French, QLocale::France)};
-    kalimbra::testing::RecordingDialogs dialogs_;
-    std::unique_ptr<kalimbra::QtWindowManager> windows_;
+    std::unique_ptr<kalimbra::testing::FixedDesktop> desktop_;
 };
 
 void AccessibilityTest::init() {
-    windows_ = std::make_unique<kalimbra::QtWindowManager>(
-        dialogs_, [] {}, kalimbra::LoadContext{clock_, format_});
+    desktop_ = std::make_unique<kalimbra::testing::FixedDesktop>();
 }
 
 void AccessibilityTest::cleanup() {
-    windows_.reset();
-    kalimbra::testing::flushDeletions();
+    desktop_.reset();
 }
 
 QWidget* AccessibilityTest::open(WindowId id) {
-    windows_->show(id);
-    QWidget* window = windows_->loadedWindow(id);
-    if (window && QTest::qWaitForWindowExposed(window)) return window;
-    return nullptr;
+    return desktop_->open(id);
 }
 
 kalimbra::WindowTable AccessibilityTest::loadedTable(WindowId id) {
-    return kalimbra::loadedTable(kalimbra::windowTable(id), {clock_, format_});
+    return kalimbra::loadedTable(kalimbra::windowTable(id), desktop_->loadContext());
 }
 
 void AccessibilityTest::everyControlHasTheNameAndRoleOfItsRow() {
@@ -151,10 +129,10 @@ void AccessibilityTest::pressingAMenuPictureOrTileOpensItsWindow() {
     QVERIFY(interface && interface->actionInterface());
     const QString press = QAccessibleActionInterface::pressAction();
     QVERIFY(interface->actionInterface()->actionNames().contains(press));
-    QVERIFY(!windows_->loadedWindow(opened));
+    QVERIFY(!desktop_->windows().loadedWindow(opened));
     interface->actionInterface()->doAction(press);
-    QVERIFY(windows_->loadedWindow(opened));
-    QVERIFY(windows_->loadedWindow(opened)->isVisible());
+    QVERIFY(desktop_->windows().loadedWindow(opened));
+    QVERIFY(desktop_->windows().loadedWindow(opened)->isVisible());
 }
 
 void AccessibilityTest::labelsOfferNoPressAction() {

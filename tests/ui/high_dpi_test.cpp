@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "shell/window_manager.h"
+#include "support/fixed_desktop.h"
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
 #include "ui/locale_date_time_format.h"
@@ -18,24 +19,9 @@
 
 using kalimbra::ControlKind;
 using kalimbra::WindowId;
-
-Q_DECLARE_METATYPE(kalimbra::WindowId)
+using kalimbra::testing::addWindowRows;
 
 namespace {
-
-class StoppedClock : public kalimbra::Clock {
-  public:
-    kalimbra::LocalDateTime now() override { return {2024, 12, 13, 14, 5, 9}; }
-};
-
-void addWindowRows() {
-    QTest::addColumn<WindowId>("window");
-    QTest::newRow("index") << WindowId::Index;
-    QTest::newRow("Math") << WindowId::Math;
-    QTest::newRow("Physique") << WindowId::Physique;
-    QTest::newRow("Chimie") << WindowId::Chimie;
-    QTest::newRow("ZAKO") << WindowId::Zako;
-}
 
 // The scale a run asks for through its environment; without it, the 96-dpi design.
 double requested(const char* variable, double unset) {
@@ -110,27 +96,19 @@ class HighDpiTest : public QObject {
   private:
     QWidget* open(WindowId id);
 
-    StoppedClock clock_;
-    kalimbra::LocaleDateTimeFormat format_{QLocale(QLocale::French, QLocale::France)};
-    kalimbra::testing::RecordingDialogs dialogs_;
-    std::unique_ptr<kalimbra::QtWindowManager> windows_;
+    std::unique_ptr<kalimbra::testing::FixedDesktop> desktop_;
 };
 
 void HighDpiTest::init() {
-    windows_ = std::make_unique<kalimbra::QtWindowManager>(
-        dialogs_, [] {}, kalimbra::LoadContext{clock_, format_});
+    desktop_ = std::make_unique<kalimbra::testing::FixedDesktop>();
 }
 
 void HighDpiTest::cleanup() {
-    windows_.reset();
-    kalimbra::testing::flushDeletions();
+    desktop_.reset();
 }
 
 QWidget* HighDpiTest::open(WindowId id) {
-    windows_->show(id);
-    QWidget* window = windows_->loadedWindow(id);
-    if (window && QTest::qWaitForWindowExposed(window)) return window;
-    return nullptr;
+    return desktop_->open(id);
 }
 
 void HighDpiTest::windowsDrawAtTheRequestedScale() {

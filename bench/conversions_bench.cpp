@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "core/conversions.h"
-#include "core/scripted_dialogs.h"
 #include "math/equation_solvers.h"
+#include "scripted/scripted_dialogs.h"
 
 namespace kalimbra {
 namespace {

@@ -7,14 +7,14 @@
 #include <QEvent>
 
 #include "core/number_format.h"
-#include "shell/window_table.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
+#include "window/window_table.h"
 
 namespace kalimbra {
 namespace {
 
-void showAndUnload(benchmark::State& state, WindowId window) {
+void showAndUnload(benchmark::State& state, std::string_view window) {
     QtDialogs dialogs{FRENCH_FORMAT};
     QtWindowManager windows{dialogs, [] {}};
     for (auto _ : state) {
@@ -24,11 +24,12 @@ void showAndUnload(benchmark::State& state, WindowId window) {
     }
 }
 
-BENCHMARK_CAPTURE(showAndUnload, index, WindowId::Index)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(showAndUnload, Math, WindowId::Math)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(showAndUnload, Physique, WindowId::Physique)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(showAndUnload, Chimie, WindowId::Chimie)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(showAndUnload, ZAKO, WindowId::Zako)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(showAndUnload, index, std::string_view{"index"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(showAndUnload, Math, std::string_view{"Math"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(showAndUnload, Physique, std::string_view{"Physique"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(showAndUnload, Chimie, std::string_view{"Chimie"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(showAndUnload, ZAKO, std::string_view{"ZAKO"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kalimbra

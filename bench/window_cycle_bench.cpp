@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/number_format.h"
-#include "shell/window_table.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
+#include "window/window_table.h"
 
 namespace kalimbra {
 namespace {
@@ -41,20 +41,21 @@ void print(const std::string& moment, Memory memory, Memory start) {
 
 struct Step {
     enum class Kind { Show, Unload, Measure } kind;
-    WindowId window;
+    std::string_view window;
     std::string label;
 };
 
 /// Every window shown then unloaded `cycles` times, with measurements after the first tenth
 /// and at the end of each window's turn; one round first loads what a process loads once.
 std::vector<Step> plan(int cycles) {
-    const std::pair<const char*, WindowId> all[] = {{"index", WindowId::Index},
-                                                    {"Math", WindowId::Math},
-                                                    {"Physique", WindowId::Physique},
-                                                    {"Chimie", WindowId::Chimie},
-                                                    {"ZAKO", WindowId::Zako}};
+    const std::pair<const char*, std::string_view> all[] = {
+        {"index", std::string_view{"index"}},
+        {"Math", std::string_view{"Math"}},
+        {"Physique", std::string_view{"Physique"}},
+        {"Chimie", std::string_view{"Chimie"}},
+        {"ZAKO", std::string_view{"ZAKO"}}};
     std::vector<Step> steps;
-    auto cycle = [&steps](WindowId window, int times) {
+    auto cycle = [&steps](std::string_view window, int times) {
         for (int i = 0; i < times; ++i) {
             steps.push_back({Step::Kind::Show, window, {}});
             steps.push_back({Step::Kind::Unload, window, {}});

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/calculator_action.h"
-#include "core/scripted_dialogs.h"
+#include "scripted/scripted_dialogs.h"
 #include "shell/action_catalog.h"
 
 namespace {

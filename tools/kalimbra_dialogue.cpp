@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/scripted_dialogs.h"
+#include "scripted/scripted_dialogs.h"
 #include "shell/action_catalog.h"
 #include "ui/locale_format.h"
 

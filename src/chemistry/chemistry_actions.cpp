@@ -1,8 +1,8 @@
 // The chemistry actions by name.
-#include "chemistry_actions.h"
+#include "chemistry/chemistry_actions.h"
 
-#include "combustion.h"
-#include "element_lookup.h"
+#include "chemistry/combustion.h"
+#include "chemistry/element_lookup.h"
 
 namespace kalimbra {
 

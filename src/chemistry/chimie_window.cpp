@@ -1,9 +1,9 @@
 // The `Chimie` window as data: legend, three action buttons and "SORTIR !".
-#include "chimie_window.h"
+#include "chemistry/chimie_window.h"
 
-#include "combustion.h"
-#include "element_lookup.h"
-#include "settings.h"
+#include "chemistry/combustion.h"
+#include "chemistry/element_lookup.h"
+#include "window/farewells.h"
 
 namespace kalimbra {
 
@@ -21,12 +21,11 @@ constexpr const char* LEGEND =
     "tu devrais faire un saut si tu n'y ai pas encore mis pied !";
 
 WindowTable makeChimieWindow() {
-    const Font action{TIMES, 9.75, true, false};
-    const Font leave{TIMES, 9, true, true};
-    const Font legend{TIMES, 9.75, true, true};
+    const Font action{TIMES, 9.75, BOLD};
+    const Font leave{TIMES, 9, BOLD | ITALIC};
+    const Font legend{TIMES, 9.75, BOLD | ITALIC};
     using K = ControlKind;
     WindowTable table{
-        .id = WindowId::Chimie,
         .name = "Chimie",
         .caption = "- KALIMBRA PLUS - CHIMIE",
         .clientWidthTwips = 8280,
@@ -48,7 +47,7 @@ WindowTable makeChimieWindow() {
         {"Command2", K::Button, "Equilibrer une equation de Combustion d'un Hydrocarbure de formule CxHy",
             {2280, 3960, 5775, 615}, RED,    {},    action, {}, 1, Click::run(balanceHydrocarbonCombustion)},
         {"Command4", K::Button, "SORTIR !",
-            {6960, 4680, 975, 375},  CYAN,   {},    leave,  {}, 4, Click::leave(chimieFarewell())},
+            {6960, 4680, 975, 375},  CYAN,   {},    leave,  {}, 4, Click::leave(helpOfferFarewell())},
         {"Label1",   K::Label,  LEGEND,
             {120, 360, 7935, 1455},  {},     WHITE, legend, {}, 3, Click::none()},
     };
@@ -57,13 +56,6 @@ WindowTable makeChimieWindow() {
 }
 
 }  // namespace
-
-std::string chimieFarewell() {
-    // wording kept as users know it
-    return "Eh! si t'as un probleme que je peux resoudre, suis toujours a ta dispo! Et si t'as des "
-           "questions ou sugestions ecris ZAKO a " +
-           std::string{ContactEmail} + " ou sinon appelle le au " + std::string{ContactPhone} + ".";
-}
 
 const WindowTable& chimieWindow() {
     static const WindowTable table = makeChimieWindow();

@@ -4,13 +4,10 @@
 
 #include <string>
 
-#include "../shell/window_table.h"
+#include "window/window_table.h"
 
 namespace kalimbra {
 
 const WindowTable& chimieWindow();
-
-/// The message told by "SORTIR !" before the menu comes back.
-std::string chimieFarewell();
 
 }  // namespace kalimbra

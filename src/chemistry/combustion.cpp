@@ -1,8 +1,8 @@
 // The two combustion balancers: the typed counts stay as typed, the coefficients are computed.
-#include "combustion.h"
+#include "chemistry/combustion.h"
 
-#include "../core/calculator_action.h"
-#include "../core/formula.h"
+#include "core/calculator_action.h"
+#include "core/formula.h"
 
 namespace kalimbra {
 

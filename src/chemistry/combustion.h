@@ -2,7 +2,7 @@
 // CnH(2n+1)OH.
 #pragma once
 
-#include "../core/dialogs.h"
+#include "core/dialogs.h"
 
 namespace kalimbra {
 

@@ -1,7 +1,7 @@
 // Replies of the periodic-table lookup, built from the table rows with four replies of their own.
-#include "element_lookup.h"
+#include "chemistry/element_lookup.h"
 
-#include "../core/calculator_action.h"
+#include "core/calculator_action.h"
 
 namespace kalimbra {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "../core/dialogs.h"
-#include "periodic_table.h"
+#include "chemistry/periodic_table.h"
+#include "core/dialogs.h"
 
 namespace kalimbra {
 

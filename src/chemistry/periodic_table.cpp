@@ -1,5 +1,5 @@
 // The 103 elements as users read them, masses as printed, in the order they are searched.
-#include "periodic_table.h"
+#include "chemistry/periodic_table.h"
 
 namespace kalimbra {
 

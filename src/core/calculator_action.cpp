@@ -1,5 +1,5 @@
 // The failure tail: the one place where a failure becomes a message.
-#include "calculator_action.h"
+#include "core/calculator_action.h"
 
 namespace kalimbra {
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "dialogs.h"
-#include "failure.h"
+#include "core/dialogs.h"
+#include "core/failure.h"
 
 namespace kalimbra {
 

@@ -1,19 +1,23 @@
 // Typed text to number, number to text, both correctly rounded through from_chars/to_chars.
-#include "conversions.h"
+#include "core/conversions.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "failure.h"
-#include "written_number.h"
+#include "core/failure.h"
+#include "core/written_number.h"
 
 namespace kalimbra {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-[[noreturn]] void fail(FailureKind kind) { throw Failure{kind}; }
+[[noreturn]] void fail(FailureKind kind) {
+    throw Failure{kind};
+}
 
 // Rounds to the nearest whole number, halves to the even neighbour; exact for every double.
 double roundHalfEven(double number) {

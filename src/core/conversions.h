@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "number_format.h"
-#include "value.h"
+#include "core/number_format.h"
+#include "core/value.h"
 
 namespace kalimbra {
 

@@ -1,7 +1,7 @@
 // The title rule of ask: absent shows ApplicationTitle, a Value shows its text form.
-#include "dialogs.h"
+#include "core/dialogs.h"
 
-#include "conversions.h"
+#include "core/conversions.h"
 
 namespace kalimbra {
 

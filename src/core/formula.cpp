@@ -1,12 +1,12 @@
 // Formula trees and their evaluation under the Value rules.
-#include "formula.h"
+#include "core/formula.h"
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
-#include "conversions.h"
-#include "failure.h"
+#include "core/conversions.h"
+#include "core/failure.h"
+#include "core/programmer_fault.h"
 
 namespace kalimbra {
 
@@ -27,7 +27,7 @@ std::shared_ptr<const Formula::Node> leafNode(Value value) {
 Value wholeConstant(int number) {
     if (number < std::numeric_limits<std::int16_t>::min() ||
         number > std::numeric_limits<std::int16_t>::max())
-        throw std::invalid_argument("a whole constant of a formula must fit 16 bits");
+        programmerFault("a whole constant of a formula must fit 16 bits");
     return Value::integer(static_cast<std::int16_t>(number));
 }
 
@@ -100,7 +100,7 @@ Value arithmetic(Formula::Operation operation, const Operand& a, const Operand& 
             return realResult(exponent == 0.5 ? std::sqrt(base) : std::pow(base, exponent));
         }
         default:
-            throw std::logic_error("not a binary arithmetic operation");
+            programmerFault("not a binary arithmetic operation");
     }
 }
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "number_format.h"
-#include "value.h"
+#include "core/number_format.h"
+#include "core/value.h"
 
 namespace kalimbra {
 

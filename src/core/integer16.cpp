@@ -1,9 +1,9 @@
 // Checked 16-bit integer arithmetic.
-#include "integer16.h"
+#include "core/integer16.h"
 
 #include <limits>
 
-#include "failure.h"
+#include "core/failure.h"
 
 namespace kalimbra {
 namespace {

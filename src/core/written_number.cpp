@@ -1,15 +1,19 @@
 // Splitting a typed number into its written parts.
-#include "written_number.h"
+#include "core/written_number.h"
 
 #include <algorithm>
 
-#include "failure.h"
+#include "core/failure.h"
 
 namespace kalimbra {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimBlanks(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -17,7 +21,9 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
-[[noreturn]] void notANumber() { throw Failure{FailureKind::BadNumber}; }
+[[noreturn]] void notANumber() {
+    throw Failure{FailureKind::BadNumber};
+}
 
 }  // namespace
 
@@ -30,7 +36,8 @@ WrittenNumber parseWrittenNumber(std::string_view typed, const NumberFormat& for
     const std::string_view text = trimBlanks(typed);
     WrittenNumber number;
     std::size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) number.negative = text[at++] == '-';
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        number.negative = text[at++] == '-';
     bool separatorSeen = false;
     while (at < text.size()) {
         if (isDigit(text[at])) {
@@ -52,10 +59,12 @@ WrittenNumber parseWrittenNumber(std::string_view typed, const NumberFormat& for
     if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
         ++at;
         bool exponentNegative = false;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) exponentNegative = text[at++] == '-';
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            exponentNegative = text[at++] == '-';
         const std::size_t firstDigit = at;
         for (; at < text.size() && isDigit(text[at]); ++at)
-            number.exponent = std::min(number.exponent * 10 + (text[at] - '0'), WrittenNumber::EXPONENT_LIMIT);
+            number.exponent =
+                std::min(number.exponent * 10 + (text[at] - '0'), WrittenNumber::EXPONENT_LIMIT);
         if (at == firstDigit) notANumber();
         if (exponentNegative) number.exponent = -number.exponent;
     }

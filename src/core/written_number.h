@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 namespace kalimbra {
 

@@ -1,10 +1,10 @@
 // Complex numbers with whole parts: each part is a 16-bit integer as soon as it is typed.
-#include "complex_numbers.h"
+#include "math/complex_numbers.h"
 
-#include "../core/calculator_action.h"
-#include "../core/conversions.h"
-#include "../core/formula.h"
-#include "../core/integer16.h"
+#include "core/calculator_action.h"
+#include "core/conversions.h"
+#include "core/formula.h"
+#include "core/integer16.h"
 
 namespace kalimbra {
 namespace {

@@ -1,7 +1,7 @@
 // The complex-number calculator: sum, product, quotient, modulus and argument of x + iy.
 #pragma once
 
-#include "../core/dialogs.h"
+#include "core/dialogs.h"
 
 namespace kalimbra {
 

@@ -1,10 +1,10 @@
 // aX + b = 0 on 16-bit whole coefficients; aX² + bX + c = 0 on the coefficients as typed.
-#include "equation_solvers.h"
+#include "math/equation_solvers.h"
 
-#include "../core/calculator_action.h"
-#include "../core/conversions.h"
-#include "../core/formula.h"
-#include "../core/integer16.h"
+#include "core/calculator_action.h"
+#include "core/conversions.h"
+#include "core/formula.h"
+#include "core/integer16.h"
 
 namespace kalimbra {
 

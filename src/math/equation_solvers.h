@@ -1,7 +1,7 @@
 // The first- and second-degree equation solvers.
 #pragma once
 
-#include "../core/dialogs.h"
+#include "core/dialogs.h"
 
 namespace kalimbra {
 

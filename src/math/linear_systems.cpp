@@ -1,15 +1,15 @@
 // The "Systemes" dialogue: one question per equation, fields read exactly, exact solution.
-#include "linear_systems.h"
+#include "math/linear_systems.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "../core/calculator_action.h"
-#include "../core/conversions.h"
-#include "exact_decimal.h"
-#include "nearest_double.h"
-#include "rational_elimination.h"
+#include "core/calculator_action.h"
+#include "core/conversions.h"
+#include "math/exact/exact_decimal.h"
+#include "math/exact/nearest_double.h"
+#include "math/exact/rational_elimination.h"
 
 namespace kalimbra {
 namespace {

@@ -1,7 +1,7 @@
 // Linear systems of 2 to 6 equations in as many unknowns, solved exactly.
 #pragma once
 
-#include "../core/dialogs.h"
+#include "core/dialogs.h"
 
 namespace kalimbra {
 

@@ -1,10 +1,10 @@
 // The mathematics actions by name.
-#include "math_actions.h"
+#include "math/math_actions.h"
 
-#include "complex_numbers.h"
-#include "equation_solvers.h"
-#include "linear_systems.h"
-#include "sum_product.h"
+#include "math/complex_numbers.h"
+#include "math/equation_solvers.h"
+#include "math/linear_systems.h"
+#include "math/sum_product.h"
 
 namespace kalimbra {
 

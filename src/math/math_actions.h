@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "../core/calculator_action.h"
+#include "core/calculator_action.h"
 
 namespace kalimbra {
 

@@ -1,11 +1,11 @@
 // The mathematics window: equations, systems and complex numbers in three coloured columns.
-#include "math_window.h"
+#include "math/math_window.h"
 
-#include "complex_numbers.h"
-#include "equation_solvers.h"
-#include "linear_systems.h"
-#include "shell/settings.h"
-#include "sum_product.h"
+#include "math/complex_numbers.h"
+#include "math/equation_solvers.h"
+#include "math/linear_systems.h"
+#include "math/sum_product.h"
+#include "window/settings.h"
 
 namespace kalimbra {
 
@@ -16,7 +16,7 @@ std::string mathFarewell() {
                "d'equation ou s'il prefere t'exploser par les complexes, pense a ton vieu "
                "copin KALIMBRA PLUS. Si t'as des questions ou des sugestions ecris ZAKO "
                "par E-mail a "} +
-           std::string{ContactEmail} + " ou par telephone au " + std::string{ContactPhone} + ".";
+           std::string{CONTACT_EMAIL} + " ou par telephone au " + std::string{CONTACT_PHONE} + ".";
 }
 
 std::string mathIntroduction() {
@@ -34,12 +34,11 @@ std::string mathIntroduction() {
 namespace {
 
 WindowTable makeMathWindow() {
-    const Font heading{TIMES, 14.25, true, true};
-    const Font body{TIMES, 9.75, true, true};
+    const Font heading{TIMES, 14.25, BOLD | ITALIC};
+    const Font body{TIMES, 9.75, BOLD | ITALIC};
     const Font systemDefault{};
     using K = ControlKind;
     WindowTable table{
-        .id = WindowId::Math,
         .name = "Math",
         .caption = "- KALIMBRA PLUS - MAths -",
         .clientWidthTwips = 8895,
@@ -55,15 +54,15 @@ WindowTable makeMathWindow() {
         // name       kind       caption                        left  top   width height background foreground  font
         //   tooltip                                                                              tab click
         {"Label1",    K::Label,  "Equations",                   {720,  1680, 2055, 375},  {},     GREEN,      heading,
-            {},                                                                                   0,  Click::none(), Alignment::Centre},
+            {},                                                                                   0,  Click::none(), {.alignment = Alignment::Centre}},
         {"Label2",    K::Label,  "Systemes",                    {3600, 1680, 2055, 375},  {},     YELLOW,     heading,
-            {},                                                                                   1,  Click::none(), Alignment::Centre},
+            {},                                                                                   1,  Click::none(), {.alignment = Alignment::Centre}},
         {"Label3",    K::Label,  "Nombres Coplexes",            {6240, 1680, 2295, 375},  {},     RED,        heading,
-            {},                                                                                   2,  Click::none(), Alignment::Centre},
+            {},                                                                                   2,  Click::none(), {.alignment = Alignment::Centre}},
         {"Command1",  K::Button, "SORTIR !",                    {600,  5280, 8055, 255},  CYAN,   {},         systemDefault,
             "Cliquez ici pour sortir !",                                                          3,  Click::leave(mathFarewell())},
         {"Label4",    K::Label,  mathIntroduction(),            {120,  240,  8655, 1095}, {},     LIGHT_CYAN, body,
-            {},                                                                                   4,  Click::none(), Alignment::Left},
+            {},                                                                                   4,  Click::none()},
         {"Command2",  K::Button, "a X\u00b2 + bX + c = 0",      {360,  3720, 2535, 1335}, GREEN,  {},         body,
             "Resolution d'equations du second degre dans C",                                      5,  Click::run(solveSecondDegree)},
         {"Command3",  K::Button, "aX + b = 0",                  {360,  2280, 2535, 1335}, GREEN,  {},         body,

@@ -1,8 +1,8 @@
 // Sum and product: the two numbers are the roots of X² - SX + P = 0, on the answers as typed.
-#include "sum_product.h"
+#include "math/sum_product.h"
 
-#include "../core/calculator_action.h"
-#include "../core/formula.h"
+#include "core/calculator_action.h"
+#include "core/formula.h"
 
 namespace kalimbra {
 

@@ -1,7 +1,7 @@
 // Two numbers found from their sum and their product.
 #pragma once
 
-#include "../core/dialogs.h"
+#include "core/dialogs.h"
 
 namespace kalimbra {
 

@@ -1,7 +1,7 @@
 // The physics actions by name.
-#include "physics_actions.h"
+#include "physics/physics_actions.h"
 
-#include "satellite_calculators.h"
+#include "physics/satellite_calculators.h"
 
 namespace kalimbra {
 

@@ -1,18 +1,10 @@
 // The satellite page: a text about satellites, the five calculators and "SORTIR !".
-#include "physique_window.h"
+#include "physics/physique_window.h"
 
-#include "../shell/settings.h"
-#include "satellite_calculators.h"
+#include "physics/satellite_calculators.h"
+#include "window/farewells.h"
 
 namespace kalimbra {
-
-std::string physiqueFarewell() {
-    // wording kept as users know it
-    return std::string{
-               "Eh! si t'as un probleme que je peux resoudre, suis toujours a ta dispo! Et si t'as "
-               "des questions ou sugestions ecris ZAKO a "} +
-           std::string{ContactEmail} + " ou sinon appelle le au " + std::string{ContactPhone} + ".";
-}
 
 std::string satelliteText() {
     // wording and runs of spaces kept as users know them
@@ -28,10 +20,9 @@ std::string satelliteText() {
 namespace {
 
 WindowTable makePhysiqueWindow() {
-    const Font button{TIMES, 9.75, true, true};
+    const Font button{TIMES, 9.75, BOLD | ITALIC};
     using K = ControlKind;
     WindowTable table{
-        .id = WindowId::Physique,
         .name = "Physique",
         .caption = "- KALIMBRA PLUS - Satellites -",
         .clientWidthTwips = 7935,
@@ -61,8 +52,8 @@ WindowTable makePhysiqueWindow() {
             3, Click::run(computeAltitude)},
         {"Command4", K::Button, "SORTIR !",     {2520, 4920, 2415, 615},  RED,    {},   button,
             "Clique ici pour sortir",
-            0, Click::leave(physiqueFarewell())},
-        {"Label1",   K::Label,  satelliteText(), {120, 240,  7695, 1095}, {},     BLUE, {TIMES, 9, true, false},
+            0, Click::leave(helpOfferFarewell())},
+        {"Label1",   K::Label,  satelliteText(), {120, 240,  7695, 1095}, {},     BLUE, {TIMES, 9, BOLD},
             {},
             6, Click::none()},
     };

@@ -1,8 +1,8 @@
 // Newtonian gravitation for a satellite: each answer stays a typed text, read at each use.
-#include "satellite_calculators.h"
+#include "physics/satellite_calculators.h"
 
-#include "../core/calculator_action.h"
-#include "../core/formula.h"
+#include "core/calculator_action.h"
+#include "core/formula.h"
 
 namespace kalimbra {
 

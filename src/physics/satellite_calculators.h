@@ -1,7 +1,7 @@
 // The five calculators of an Earth satellite on a circular orbit.
 #pragma once
 
-#include "../core/dialogs.h"
+#include "core/dialogs.h"
 
 namespace kalimbra {
 

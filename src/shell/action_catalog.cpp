@@ -1,9 +1,9 @@
 // Every calculation by name, gathered from the subjects.
-#include "action_catalog.h"
+#include "shell/action_catalog.h"
 
-#include "../chemistry/chemistry_actions.h"
-#include "../math/math_actions.h"
-#include "../physics/physics_actions.h"
+#include "chemistry/chemistry_actions.h"
+#include "math/math_actions.h"
+#include "physics/physics_actions.h"
 
 namespace kalimbra {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../core/calculator_action.h"
+#include "core/calculator_action.h"
 
 namespace kalimbra {
 

@@ -1,5 +1,5 @@
 // The greeting ranges, tested from the morning on; what is left is the small hours.
-#include "greeting.h"
+#include "shell/greeting.h"
 
 namespace kalimbra {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "window_table.h"
+#include "window/window_table.h"
 
 namespace kalimbra {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "window_table.h"
+#include "window/window_table.h"
 
 namespace kalimbra {
 

@@ -1,9 +1,11 @@
 // The click protocols of every window: run, open from the menu, leave, quit.
-#include "window_manager.h"
+#include "shell/window_list.h"
+#include "shell/window_manager.h"
 
 namespace kalimbra {
 
-void handleClick(const Click& click, WindowId from, WindowManager& windows, Dialogs& dialogs) {
+void handleClick(const Click& click, std::string_view from, WindowManager& windows,
+                 Dialogs& dialogs) {
     switch (click.kind) {
         case Click::Kind::None:
             return;
@@ -18,7 +20,7 @@ void handleClick(const Click& click, WindowId from, WindowManager& windows, Dial
         case Click::Kind::Leave:
             if (!click.farewell.empty()) dialogs.tell(click.farewell);
             windows.unload(from);
-            windows.show(WindowId::Index);
+            windows.show(mainMenu().name);
             return;
         case Click::Kind::Quit:
             dialogs.tell(click.farewell);

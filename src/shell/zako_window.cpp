@@ -1,26 +1,26 @@
 // The author page: the portrait, the date and time, a greeting by the hour and "Sortir".
-#include "zako_window.h"
+#include "shell/zako_window.h"
 
-#include "greeting.h"
-#include "settings.h"
+#include "shell/greeting.h"
+#include "window/settings.h"
 
 namespace kalimbra {
 
 std::string zakoCaption() {
-    return "- " + std::string{AuthorFullName} + " dit ZAKO - " + std::string{AuthorNationality} +
-           " - " + std::string{ContactEmail} + " - " + std::string{ContactPhone} + " -";
+    return "- " + std::string{AUTHOR_FULL_NAME} + " dit ZAKO - " + std::string{AUTHOR_NATIONALITY} +
+           " - " + std::string{CONTACT_EMAIL} + " - " + std::string{CONTACT_PHONE} + " -";
 }
 
 std::string zakoIntroduction() {
-    return "Salut a toi ! Je suis " + std::string{AuthorFullName} +
+    return "Salut a toi ! Je suis " + std::string{AUTHOR_FULL_NAME} +
            ", mais mes amis m'appellent ZAKO. J'ai 19 ans et je fete mon anniversaire le 21 "
            "juin. Je suis de nationalite " +
-           std::string{AuthorNationality} +
+           std::string{AUTHOR_NATIONALITY} +
            ". J'aime la programmation, les mathematiques, la physique, la musique et le football. "
            "Mon numero de telephone est le " +
-           std::string{ContactPhone} + " et mon e-mail est " + std::string{ContactEmail} +
+           std::string{CONTACT_PHONE} + " et mon e-mail est " + std::string{CONTACT_EMAIL} +
            " : n'hesite pas a m'ecrire ou a m'appeler ! Passe aussi sur mon site " +
-           std::string{AuthorWebSite} +
+           std::string{AUTHOR_WEB_SITE} +
            ", ou tu peux telecharger gratuitement mes autres programmes.";
 }
 
@@ -43,10 +43,9 @@ std::vector<ControlChange> loadZako(const LoadContext& context) {
 }
 
 WindowTable makeZakoWindow() {
-    const Font font{TIMES, 12, true, true};
+    const Font font{TIMES, 12, BOLD | ITALIC};
     using K = ControlKind;
     WindowTable table{
-        .id = WindowId::Zako,
         .name = "ZAKO",
         .caption = zakoCaption(),
         .clientWidthTwips = 8220,
@@ -66,7 +65,7 @@ WindowTable makeZakoWindow() {
             {}, 3, Click::none()},
         {"Label2",   K::Label,  "Label2",           {3360, 1320, 4695, 615},  {},       CYAN,      font,
             {}, 2, Click::none()},
-        {"Label1",   K::Label,  zakoIntroduction(), {120,  4200, 8055, 1935}, {},       BLUE,      {TIMES, 11.25, true, true},
+        {"Label1",   K::Label,  zakoIntroduction(), {120,  4200, 8055, 1935}, {},       BLUE,      {TIMES, 11.25, BOLD | ITALIC},
             {}, 0, Click::none()},
     };
     // clang-format on

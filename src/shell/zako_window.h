@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "date_time_format.h"
-#include "window_table.h"
+#include "window/date_time_format.h"
+#include "window/window_table.h"
 
 namespace kalimbra {
 

@@ -1,5 +1,5 @@
 // A label that reports a click of the left mouse button released over it.
-#include "clickable_label.h"
+#include "ui/clickable_label.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

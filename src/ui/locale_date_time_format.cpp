@@ -1,12 +1,12 @@
 // Short dates and zone-free long times written by a Qt locale.
-#include "locale_date_time_format.h"
+#include "ui/locale_date_time_format.h"
 
 #include <QDate>
 #include <QTime>
 #include <utility>
 #include <vector>
 
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 namespace kalimbra {
 

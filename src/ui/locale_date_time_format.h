@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "shell/date_time_format.h"
+#include "window/date_time_format.h"
 
 namespace kalimbra {
 

@@ -1,11 +1,11 @@
 // KALIMBRA PLUS: the school calculator's main menu and its windows.
 #include <QApplication>
 
-#include "locale_format.h"
-#include "qt_dialogs.h"
-#include "qt_translations.h"
-#include "qt_window_manager.h"
 #include "shell/startup.h"
+#include "ui/locale_format.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_translations.h"
+#include "ui/qt_window_manager.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,13 +1,9 @@
 // The pictures of the resource bundle, with the double-resolution backgrounds for high-density
 // screens.
-#include "pictures.h"
+#include "ui/pictures.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QScreen>
-
-#include "shell/window_manager.h"
-#include "twips.h"
 
 namespace kalimbra {
 
@@ -20,32 +16,11 @@ QString doubleResolutionPath(const QString& path) {
     return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
-// The largest client area, in pixels of the screen windows open on, among the windows that
-// show the picture; invalid when none does.
-QSize largestClientArea(Picture picture) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return {};
-    const double dpi = screen->logicalDotsPerInch();
-    QSize largest;
-    for (WindowId id :
-         {WindowId::Index, WindowId::Math, WindowId::Physique, WindowId::Chimie, WindowId::Zako}) {
-        const WindowTable& table = windowTable(id);
-        bool shown = table.backgroundPicture == picture;
-        for (const Control& control : table.controls)
-            shown = shown || (control.kind == ControlKind::Picture && control.picture == picture);
-        if (shown)
-            largest = largest.expandedTo(
-                twipsToPixels(table.clientWidthTwips, table.clientHeightTwips, dpi));
-    }
-    return largest;
-}
-
 // Windows draw a picture from its top-left corner at natural size and show nothing beyond
 // their client area, so only that corner is decoded: less start-up work and memory.
-QPixmap visiblePart(const QString& path, Picture picture) {
+QPixmap visiblePart(const QString& path, QSize visible) {
     QImageReader reader{path};
     const QSize natural = reader.size();
-    const QSize visible = largestClientArea(picture);
     if (natural.isValid() && visible.isValid())
         reader.setClipRect(QRect{QPoint{}, natural.boundedTo(visible)});
     return QPixmap::fromImage(reader.read());
@@ -72,19 +47,19 @@ QString picturePath(Picture picture) {
     return {};
 }
 
-QPixmap loadPicture(Picture picture) {
+QPixmap loadPicture(Picture picture, QSize visible) {
     const QString path = picturePath(picture);
     if (path.isEmpty()) return {};
     // On a screen with more than one device pixel per logical pixel the finer picture keeps
     // its logical size, so the window's layout is unchanged and the picture stays sharp.
     if (picture != Picture::Icon && qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
-        QPixmap sharp{doubleResolutionPath(path)};
+        QPixmap sharp = visiblePart(doubleResolutionPath(path), visible * 2);
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2.0);
             return sharp;
         }
     }
-    return visiblePart(path, picture);
+    return visiblePart(path, visible);
 }
 
 QIcon windowIcon(Picture picture) {

@@ -1,11 +1,11 @@
-#include "qt_dialogs.h"
+#include "ui/qt_dialogs.h"
 
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 namespace kalimbra {
 

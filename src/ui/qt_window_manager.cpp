@@ -1,12 +1,14 @@
-#include "qt_window_manager.h"
+// Loads, shows and discards the windows as Qt tool windows, and ends the program when none is left.
+#include "ui/qt_window_manager.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
 
-#include "locale_date_time_format.h"
-#include "system_clock.h"
-#include "window_builder.h"
+#include "shell/window_list.h"
+#include "ui/locale_date_time_format.h"
+#include "ui/system_clock.h"
+#include "ui/window_builder.h"
 
 namespace kalimbra {
 
@@ -33,23 +35,25 @@ QtWindowManager::~QtWindowManager() {
     for (auto& [id, window] : loaded_) delete window.data();
 }
 
-void QtWindowManager::show(WindowId id) {
-    ToolWindow* window = loadedWindow(id);
+void QtWindowManager::show(std::string_view name) {
+    ToolWindow* window = loadedWindow(name);
+    // Keys and closures hold the table's own name, which lives as long as the program.
+    const std::string_view id = windowTable(name).name;
     if (!window) {
         window = buildWindow(windowTable(id), loadContext_, [this, id](const Click& click) {
             handleClick(click, id, *this, dialogs_);
         });
         window->setCloseHandler([this, id] { unload(id); });
-        loaded_[id] = window;
+        loaded_[std::string{id}] = window;
     }
     std::erase(shownOrder_, id);
-    shownOrder_.push_back(id);
+    shownOrder_.emplace_back(id);
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-void QtWindowManager::unload(WindowId id) {
+void QtWindowManager::unload(std::string_view id) {
     const auto found = loaded_.find(id);
     if (found == loaded_.end()) return;
     ToolWindow* window = found->second;
@@ -63,7 +67,7 @@ void QtWindowManager::unload(WindowId id) {
     scheduleEndCheck();
 }
 
-ToolWindow* QtWindowManager::loadedWindow(WindowId id) const {
+ToolWindow* QtWindowManager::loadedWindow(std::string_view id) const {
     const auto found = loaded_.find(id);
     return found == loaded_.end() ? nullptr : found->second.data();
 }

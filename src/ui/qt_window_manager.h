@@ -4,13 +4,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <QObject>
 #include <QPointer>
 
 #include "shell/window_manager.h"
-#include "tool_window.h"
+#include "ui/tool_window.h"
+#include "window/load_context.h"
 
 namespace kalimbra {
 
@@ -26,11 +29,11 @@ class QtWindowManager : public QObject, public WindowManager {
                     LoadContext loadContext);
     ~QtWindowManager() override;
 
-    void show(WindowId window) override;
-    void unload(WindowId window) override;
+    void show(std::string_view window) override;
+    void unload(std::string_view window) override;
 
     /// The loaded window, or null.
-    ToolWindow* loadedWindow(WindowId window) const;
+    ToolWindow* loadedWindow(std::string_view window) const;
     /// The window dialogs belong to: the one shown last among those still loaded, or null.
     QWidget* dialogParent() const;
 
@@ -45,8 +48,8 @@ class QtWindowManager : public QObject, public WindowManager {
     std::unique_ptr<Clock> ownClock_;
     std::unique_ptr<DateTimeFormat> ownFormat_;
     LoadContext loadContext_;
-    std::map<WindowId, QPointer<ToolWindow>> loaded_;
-    std::vector<WindowId> shownOrder_;
+    std::map<std::string, QPointer<ToolWindow>, std::less<>> loaded_;
+    std::vector<std::string> shownOrder_;
     bool endCheckScheduled_ = false;
 };
 

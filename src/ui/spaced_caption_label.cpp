@@ -1,4 +1,4 @@
-#include "spaced_caption_label.h"
+#include "ui/spaced_caption_label.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

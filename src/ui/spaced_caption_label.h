@@ -4,7 +4,7 @@
 
 #include <QTextLayout>
 
-#include "clickable_label.h"
+#include "ui/clickable_label.h"
 
 namespace kalimbra {
 

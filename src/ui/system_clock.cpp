@@ -1,5 +1,5 @@
 // The local date and time read from the computer's clock through Qt.
-#include "system_clock.h"
+#include "ui/system_clock.h"
 
 #include <QDateTime>
 

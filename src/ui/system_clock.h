@@ -1,7 +1,7 @@
 // The computer's clock, in local time.
 #pragma once
 
-#include "shell/clock.h"
+#include "window/clock.h"
 
 namespace kalimbra {
 

@@ -1,4 +1,4 @@
-#include "tool_window.h"
+#include "ui/tool_window.h"
 
 #include <QCloseEvent>
 #include <QPainter>

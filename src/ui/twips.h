@@ -5,7 +5,7 @@
 #include <QSize>
 #include <cmath>
 
-#include "shell/window_table.h"
+#include "window/window_table.h"
 
 namespace kalimbra {
 

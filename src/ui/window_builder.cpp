@@ -1,16 +1,16 @@
 // Builds any window from its table: widgets, geometry, fonts, colours, focus and names.
-#include "window_builder.h"
+#include "ui/window_builder.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <algorithm>
 
-#include "clickable_label.h"
-#include "colour_button.h"
-#include "pictures.h"
-#include "qt_text.h"
-#include "spaced_caption_label.h"
-#include "twips.h"
+#include "ui/clickable_label.h"
+#include "ui/colour_button.h"
+#include "ui/pictures.h"
+#include "ui/qt_text.h"
+#include "ui/spaced_caption_label.h"
+#include "ui/twips.h"
 
 namespace kalimbra {
 
@@ -24,8 +24,8 @@ QFont toQFont(const Font& font) {
     QFont result = QApplication::font();
     if (!font.face.empty()) result.setFamilies({toQString(font.face)});
     if (font.points > 0) result.setPointSizeF(font.points);
-    result.setBold(font.bold);
-    result.setItalic(font.italic);
+    result.setBold(font.bold());
+    result.setItalic(font.italic());
     return result;
 }
 
@@ -39,37 +39,39 @@ ColourButton* buildButton(const Control& control, QWidget* window) {
 }
 
 ClickableLabel* buildLabel(const Control& control, QWidget* window) {
-    ClickableLabel* label =
-        control.leadingSpacesWrap ? new SpacedCaptionLabel(window) : new ClickableLabel(window);
+    ClickableLabel* label = control.options.leadingSpacesWrap ? new SpacedCaptionLabel(window)
+                                                              : new ClickableLabel(window);
     label->setTextFormat(Qt::PlainText);
     label->setText(toQString(control.caption));
     label->setWordWrap(true);
     const Qt::Alignment horizontal =
-        control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+        control.options.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
 
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, control.foreground
                                                ? toQColor(*control.foreground)
                                                : palette.color(QPalette::ButtonText));
-    if (control.opaque && control.background)
+    if (control.options.opaque && control.background)
         palette.setColor(QPalette::Window, toQColor(*control.background));
     label->setPalette(palette);
-    label->setAutoFillBackground(control.opaque);
+    label->setAutoFillBackground(control.options.opaque);
     label->setFocusPolicy(Qt::NoFocus);
     return label;
 }
 
-ClickableLabel* buildPicture(const Control& control, QWidget* window) {
+ClickableLabel* buildPicture(const Control& control, QWidget* window, double dpi) {
     auto* picture = new ClickableLabel(window);
-    picture->setPixmap(loadPicture(control.picture));
+    picture->setPixmap(
+        loadPicture(control.options.picture, twipsToPixels(control.twips, dpi).size()));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setFocusPolicy(Qt::NoFocus);
-    picture->setProperty("picture", static_cast<int>(control.picture));
+    picture->setProperty("picture", static_cast<int>(control.options.picture));
     return picture;
 }
 
-QWidget* buildControl(const Control& control, QWidget* window, const ClickHandler& onClick) {
+QWidget* buildControl(const Control& control, QWidget* window, double dpi,
+                      const ClickHandler& onClick) {
     if (control.kind == ControlKind::Button) {
         ColourButton* button = buildButton(control, window);
         QObject::connect(button, &QPushButton::clicked, button,
@@ -77,7 +79,7 @@ QWidget* buildControl(const Control& control, QWidget* window, const ClickHandle
         return button;
     }
     ClickableLabel* label = control.kind == ControlKind::Label ? buildLabel(control, window)
-                                                               : buildPicture(control, window);
+                                                               : buildPicture(control, window, dpi);
     if (control.click.kind != Click::Kind::None)
         label->setClickHandler([onClick, click = control.click] { onClick(click); });
     return label;
@@ -86,7 +88,8 @@ QWidget* buildControl(const Control& control, QWidget* window, const ClickHandle
 // Assistive technologies read the caption, or the tooltip where the caption is only spaces
 // before a word (the menu tiles) or where there is none (pictures).
 QString accessibleNameOf(const Control& control) {
-    if (control.caption.empty() || control.leadingSpacesWrap) return toQString(control.tooltip);
+    if (control.caption.empty() || control.options.leadingSpacesWrap)
+        return toQString(control.tooltip);
     return toQString(control.caption);
 }
 
@@ -115,11 +118,12 @@ ToolWindow* buildWindow(const WindowTable& designed, const LoadContext& context,
         palette.setColor(QPalette::Window, toQColor(*table.background));
         window->setPalette(palette);
     }
-    window->setBackgroundPicture(loadPicture(table.backgroundPicture));
+    const QSize clientArea = twipsToPixels(table.clientWidthTwips, table.clientHeightTwips, dpi);
+    window->setBackgroundPicture(loadPicture(table.backgroundPicture, clientArea));
 
     std::vector<std::pair<int, QWidget*>> buttons;
     for (const Control& control : table.controls) {
-        QWidget* widget = buildControl(control, window, onClick);
+        QWidget* widget = buildControl(control, window, dpi, onClick);
         widget->setObjectName(toQString(control.name));
         widget->setGeometry(twipsToPixels(control.twips, dpi));
         widget->setFont(toQFont(control.font));

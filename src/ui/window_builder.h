@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "shell/window_table.h"
-#include "tool_window.h"
+#include "ui/tool_window.h"
+#include "window/window_table.h"
 
 namespace kalimbra {
 

@@ -13,8 +13,8 @@
 #include "ui/colour_button.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
+#include "window/farewells.h"
 
-using kalimbra::WindowId;
 using kalimbra::testing::clickThroughWindow;
 using kalimbra::testing::onNextModal;
 using kalimbra::testing::RecordingDialogs;
@@ -28,7 +28,7 @@ namespace {
 struct Desktop {
     explicit Desktop(kalimbra::Dialogs& dialogs) : windows(dialogs, [this] { ++ends; }) {}
 
-    QWidget* showAndWait(WindowId id) {
+    QWidget* showAndWait(std::string_view id) {
         windows.show(id);
         QWidget* window = windows.loadedWindow(id);
         return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
@@ -68,7 +68,7 @@ class ChimieWindowQtTest : public QObject {
 void ChimieWindowQtTest::windowHasCaptionAndFixedClientSize() {
     RecordingDialogs dialogs;
     Desktop desktop{dialogs};
-    QWidget* window = desktop.showAndWait(WindowId::Chimie);
+    QWidget* window = desktop.showAndWait(std::string_view{"Chimie"});
     QVERIFY(window);
     QCOMPARE(window->objectName(), QString{"Chimie"});
     QCOMPARE(window->windowTitle(), QString{"- KALIMBRA PLUS - CHIMIE"});
@@ -79,7 +79,7 @@ void ChimieWindowQtTest::windowHasCaptionAndFixedClientSize() {
 void ChimieWindowQtTest::windowShowsTheUnscaledBandsPicture() {
     RecordingDialogs dialogs;
     Desktop desktop{dialogs};
-    QWidget* window = desktop.showAndWait(WindowId::Chimie);
+    QWidget* window = desktop.showAndWait(std::string_view{"Chimie"});
     QVERIFY(window);
     // Points clear of every control show the picture's own pixels at the same places.
     const QString mismatch = kalimbra::testing::unscaledPictureMismatch(
@@ -102,7 +102,7 @@ void ChimieWindowQtTest::controlsHaveTheirPixelGeometry() {
     QFETCH(QRect, geometry);
     RecordingDialogs dialogs;
     Desktop desktop{dialogs};
-    QWidget* window = desktop.showAndWait(WindowId::Chimie);
+    QWidget* window = desktop.showAndWait(std::string_view{"Chimie"});
     QVERIFY(window);
     auto* widget = window->findChild<QWidget*>(name);
     QVERIFY(widget);
@@ -127,7 +127,7 @@ void ChimieWindowQtTest::buttonsHaveTheirFaces() {
     QFETCH(bool, italic);
     RecordingDialogs dialogs;
     Desktop desktop{dialogs};
-    QWidget* window = desktop.showAndWait(WindowId::Chimie);
+    QWidget* window = desktop.showAndWait(std::string_view{"Chimie"});
     QVERIFY(window);
     auto* button = window->findChild<kalimbra::ColourButton*>(name);
     QVERIFY(button);
@@ -145,7 +145,7 @@ void ChimieWindowQtTest::buttonsHaveTheirFaces() {
 void ChimieWindowQtTest::legendIsWhiteTransparentAndWraps() {
     RecordingDialogs dialogs;
     Desktop desktop{dialogs};
-    QWidget* window = desktop.showAndWait(WindowId::Chimie);
+    QWidget* window = desktop.showAndWait(std::string_view{"Chimie"});
     QVERIFY(window);
     auto* legend = window->findChild<QLabel*>("Label1");
     QVERIFY(legend);
@@ -163,7 +163,7 @@ void ChimieWindowQtTest::legendIsWhiteTransparentAndWraps() {
 void ChimieWindowQtTest::focusStartsAtTheAlcoholButtonAndFollowsTheTabOrder() {
     RecordingDialogs dialogs;
     Desktop desktop{dialogs};
-    QWidget* window = desktop.showAndWait(WindowId::Chimie);
+    QWidget* window = desktop.showAndWait(std::string_view{"Chimie"});
     QVERIFY(window);
     QStringList visited{QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                     : QString{}};
@@ -178,7 +178,7 @@ void ChimieWindowQtTest::focusStartsAtTheAlcoholButtonAndFollowsTheTabOrder() {
 void ChimieWindowQtTest::enterRightAfterOpeningBurnsAnAlcohol() {
     RecordingDialogs dialogs;
     Desktop desktop{dialogs};
-    QWidget* window = desktop.showAndWait(WindowId::Chimie);
+    QWidget* window = desktop.showAndWait(std::string_view{"Chimie"});
     QVERIFY(window);
     QTest::keyClick(window->windowHandle(), Qt::Key_Return);
     QCOMPARE(dialogs.told.size(), std::size_t{2});
@@ -207,28 +207,28 @@ void ChimieWindowQtTest::buttonsRunTheirActions() {
     QFETCH(QString, last);
     RecordingDialogs dialogs;
     Desktop desktop{dialogs};
-    QWidget* window = desktop.showAndWait(WindowId::Chimie);
+    QWidget* window = desktop.showAndWait(std::string_view{"Chimie"});
     QVERIFY(window);
     clickThroughWindow(window, name.toLatin1());
     QCOMPARE(dialogs.told.size(), std::size_t{2});
     QVERIFY(QString::fromStdString(dialogs.told.front()).startsWith(introduction));
     QVERIFY(QString::fromStdString(dialogs.told.back()).startsWith(last));
-    QCOMPARE(desktop.windows.loadedWindow(WindowId::Chimie), window);
+    QCOMPARE(desktop.windows.loadedWindow(std::string_view{"Chimie"}), window);
 }
 
 void ChimieWindowQtTest::menuOpensChimieAndSortirBringsAFreshMenu() {
     kalimbra::QtDialogs dialogs{kalimbra::FRENCH_FORMAT};
     Desktop desktop{dialogs};
     dialogs.setParentSource([&desktop] { return desktop.windows.dialogParent(); });
-    QPointer<QWidget> menu = desktop.showAndWait(WindowId::Index);
+    QPointer<QWidget> menu = desktop.showAndWait(std::string_view{"index"});
     QVERIFY(menu);
 
     clickThroughWindow(menu, "Label4");
     finishEvent();
-    QPointer<QWidget> chimie = desktop.windows.loadedWindow(WindowId::Chimie);
+    QPointer<QWidget> chimie = desktop.windows.loadedWindow(std::string_view{"Chimie"});
     QVERIFY(chimie);
     QVERIFY(chimie->isVisible());
-    QVERIFY(!desktop.windows.loadedWindow(WindowId::Index));
+    QVERIFY(!desktop.windows.loadedWindow(std::string_view{"index"}));
     QVERIFY(menu.isNull());
     QVERIFY(QTest::qWaitForWindowActive(chimie));
 
@@ -242,7 +242,7 @@ void ChimieWindowQtTest::menuOpensChimieAndSortirBringsAFreshMenu() {
             text = box->text();
         }
         chimieVisibleMeanwhile = chimie && chimie->isVisible();
-        menuLoadedMeanwhile = desktop.windows.loadedWindow(WindowId::Index) != nullptr;
+        menuLoadedMeanwhile = desktop.windows.loadedWindow(std::string_view{"index"}) != nullptr;
         if (box && box->button(QMessageBox::Ok))
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         else
@@ -252,12 +252,12 @@ void ChimieWindowQtTest::menuOpensChimieAndSortirBringsAFreshMenu() {
     finishEvent();
 
     QCOMPARE(title, QString{"KALIMBRA PLUS"});
-    QCOMPARE(text.toStdString(), kalimbra::chimieFarewell());
+    QCOMPARE(text.toStdString(), kalimbra::helpOfferFarewell());
     QVERIFY(chimieVisibleMeanwhile);
     QVERIFY(!menuLoadedMeanwhile);
-    QVERIFY(!desktop.windows.loadedWindow(WindowId::Chimie));
+    QVERIFY(!desktop.windows.loadedWindow(std::string_view{"Chimie"}));
     QVERIFY(chimie.isNull());
-    QWidget* freshMenu = desktop.windows.loadedWindow(WindowId::Index);
+    QWidget* freshMenu = desktop.windows.loadedWindow(std::string_view{"index"});
     QVERIFY(freshMenu);
     QVERIFY(freshMenu->isVisible());
     QCOMPARE(desktop.ends, 0);
@@ -267,11 +267,11 @@ void ChimieWindowQtTest::reopenedFromTheMenuStartsAgainOnTheAlcoholButton() {
     kalimbra::QtDialogs dialogs{kalimbra::FRENCH_FORMAT};
     Desktop desktop{dialogs};
     dialogs.setParentSource([&desktop] { return desktop.windows.dialogParent(); });
-    QWidget* menu = desktop.showAndWait(WindowId::Index);
+    QWidget* menu = desktop.showAndWait(std::string_view{"index"});
     QVERIFY(menu);
     clickThroughWindow(menu, "Label4");
     finishEvent();
-    QPointer<QWidget> first = desktop.windows.loadedWindow(WindowId::Chimie);
+    QPointer<QWidget> first = desktop.windows.loadedWindow(std::string_view{"Chimie"});
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowActive(first));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -281,33 +281,33 @@ void ChimieWindowQtTest::reopenedFromTheMenuStartsAgainOnTheAlcoholButton() {
     kalimbra::testing::confirmNextMessage(title, text);
     clickThroughWindow(first, "Command4");
     finishEvent();
-    QCOMPARE(text.toStdString(), kalimbra::chimieFarewell());
-    menu = desktop.windows.loadedWindow(WindowId::Index);
+    QCOMPARE(text.toStdString(), kalimbra::helpOfferFarewell());
+    menu = desktop.windows.loadedWindow(std::string_view{"index"});
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowActive(menu));
 
     clickThroughWindow(menu, "Label4");
     finishEvent();
-    QWidget* again = desktop.windows.loadedWindow(WindowId::Chimie);
+    QWidget* again = desktop.windows.loadedWindow(std::string_view{"Chimie"});
     QVERIFY(again);
     QVERIFY(first.isNull());
     QVERIFY(QTest::qWaitForWindowActive(again));
     QCOMPARE(QApplication::focusWidget(), again->findChild<QWidget*>("Command1"));
-    QVERIFY(!desktop.windows.loadedWindow(WindowId::Index));
+    QVERIFY(!desktop.windows.loadedWindow(std::string_view{"index"}));
     QCOMPARE(desktop.ends, 0);
 }
 
 void ChimieWindowQtTest::closeBoxEndsTheApplicationWithoutMessage() {
     RecordingDialogs dialogs;
     Desktop desktop{dialogs};
-    QPointer<QWidget> chimie = desktop.showAndWait(WindowId::Chimie);
+    QPointer<QWidget> chimie = desktop.showAndWait(std::string_view{"Chimie"});
     QVERIFY(chimie);
     chimie->close();
     finishEvent();
     QCOMPARE(desktop.ends, 1);
     QVERIFY(dialogs.told.empty());
-    QVERIFY(!desktop.windows.loadedWindow(WindowId::Chimie));
-    QVERIFY(!desktop.windows.loadedWindow(WindowId::Index));
+    QVERIFY(!desktop.windows.loadedWindow(std::string_view{"Chimie"}));
+    QVERIFY(!desktop.windows.loadedWindow(std::string_view{"index"}));
     QVERIFY(chimie.isNull());
 }
 

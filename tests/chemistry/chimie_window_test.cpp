@@ -6,16 +6,16 @@
 #include "chemistry/chimie_window.h"
 #include "chemistry/combustion.h"
 #include "chemistry/element_lookup.h"
-#include "settings.h"
 #include "shell/index_window.h"
+#include "shell/window_list.h"
 #include "shell/window_manager.h"
+#include "window/settings.h"
 
 namespace kalimbra {
 namespace {
 
 TEST(ChimieWindow, HasItsProperties) {
     const WindowTable& table = chimieWindow();
-    EXPECT_EQ(table.id, WindowId::Chimie);
     EXPECT_EQ(table.name, "Chimie");
     EXPECT_EQ(table.caption, "- KALIMBRA PLUS - CHIMIE");
     EXPECT_EQ(table.clientWidthTwips, 8280);
@@ -56,12 +56,12 @@ TEST_P(ChimieControl, HasItsRow) {
     EXPECT_EQ(row->foreground, expected.foreground);
     EXPECT_EQ(row->font.face, "Times New Roman");
     EXPECT_EQ(row->font.points, expected.points);
-    EXPECT_TRUE(row->font.bold);
-    EXPECT_EQ(row->font.italic, expected.italic);
+    EXPECT_TRUE(row->font.bold());
+    EXPECT_EQ(row->font.italic(), expected.italic);
     EXPECT_TRUE(row->tooltip.empty());
     EXPECT_EQ(row->tabOrder, expected.tabOrder);
-    EXPECT_EQ(row->alignment, Alignment::Left);
-    EXPECT_FALSE(row->opaque);
+    EXPECT_EQ(row->options.alignment, Alignment::Left);
+    EXPECT_FALSE(row->options.opaque);
 }
 
 // wording kept as users know it
@@ -155,8 +155,10 @@ class RecordingDesktop : public WindowManager, public Dialogs {
   public:
     std::vector<std::string> log;
 
-    void show(WindowId window) override { log.push_back("show " + windowTable(window).caption); }
-    void unload(WindowId window) override {
+    void show(std::string_view window) override {
+        log.push_back("show " + windowTable(window).caption);
+    }
+    void unload(std::string_view window) override {
         log.push_back("unload " + windowTable(window).caption);
     }
     void tell(std::string_view text) override { log.push_back("tell " + std::string{text}); }
@@ -173,18 +175,20 @@ using Log = std::vector<std::string>;
 
 TEST(ChimieNavigation, ChemistryTileOpensChimieBeforeTheMenuGoes) {
     RecordingDesktop desktop;
-    handleClick(indexWindow().control("Label4")->click, WindowId::Index, desktop, desktop);
+    handleClick(indexWindow().control("Label4")->click, std::string_view{"index"}, desktop,
+                desktop);
     EXPECT_EQ(desktop.log, (Log{"show - KALIMBRA PLUS - CHIMIE", "unload KALIMBRA PLUS !"}));
 }
 
 TEST(ChimieNavigation, SortirSaysFarewellThenBringsAFreshMenu) {
     RecordingDesktop desktop;
-    handleClick(chimieWindow().control("Command4")->click, WindowId::Chimie, desktop, desktop);
+    handleClick(chimieWindow().control("Command4")->click, std::string_view{"Chimie"}, desktop,
+                desktop);
     // wording kept as users know it
     const std::string farewell =
         "Eh! si t'as un probleme que je peux resoudre, suis toujours a ta dispo! Et si t'as des "
         "questions ou sugestions ecris ZAKO a " +
-        std::string{ContactEmail} + " ou sinon appelle le au " + std::string{ContactPhone} + ".";
+        std::string{CONTACT_EMAIL} + " ou sinon appelle le au " + std::string{CONTACT_PHONE} + ".";
     EXPECT_EQ(desktop.log,
               (Log{"tell " + farewell, "unload - KALIMBRA PLUS - CHIMIE", "show KALIMBRA PLUS !"}));
 }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "chemistry/combustion.h"
-#include "core/scripted_dialogs.h"
+#include "scripted/scripted_dialogs.h"
 #include "support/dialog_line_printer.h"
 
 namespace kalimbra {

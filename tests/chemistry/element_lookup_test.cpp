@@ -5,7 +5,7 @@
 #include <map>
 
 #include "chemistry/element_lookup.h"
-#include "core/scripted_dialogs.h"
+#include "scripted/scripted_dialogs.h"
 #include "support/dialog_line_printer.h"
 
 namespace kalimbra {

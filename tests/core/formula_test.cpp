@@ -141,7 +141,8 @@ TEST(TextComparison, IsExactAndNeverFolds) {
 }
 
 TEST(Formula, WholeConstantsMustFitSixteenBits) {
-    EXPECT_THROW(Formula{40000}, std::invalid_argument);
+    EXPECT_DEATH(Formula{40000},
+                 "programmer fault: a whole constant of a formula must fit 16 bits");
 }
 
 }  // namespace

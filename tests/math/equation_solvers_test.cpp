@@ -1,8 +1,8 @@
 // The equation solvers as dialogue transcripts: answers in, asks and tells out.
 #include <gtest/gtest.h>
 
-#include "core/scripted_dialogs.h"
 #include "math/equation_solvers.h"
+#include "scripted/scripted_dialogs.h"
 #include "support/dialog_line_printer.h"
 
 namespace kalimbra {

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "core/failure.h"
-#include "math/exact_decimal.h"
+#include "math/exact/exact_decimal.h"
 
 namespace kalimbra {
 namespace {
@@ -92,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"TwoSeparators", "1,5,2", &FRENCH_FORMAT, FailureKind::BadNumber},
         FailingCase{"ExponentWithoutDigits", "1E", &FRENCH_FORMAT, FailureKind::BadNumber},
         FailingCase{"BeyondLargestDouble", "1E309", &FRENCH_FORMAT, FailureKind::Overflow},
-        FailingCase{"NegativeBeyondLargestDouble", "-2E308", &FRENCH_FORMAT,
-                    FailureKind::Overflow},
+        FailingCase{"NegativeBeyondLargestDouble", "-2E308", &FRENCH_FORMAT, FailureKind::Overflow},
         FailingCase{"TooSmallToHoldExactly", "1E-10001", &FRENCH_FORMAT, FailureKind::Overflow},
         FailingCase{"TooSmallWithFraction", "0,001E-9998", &FRENCH_FORMAT, FailureKind::Overflow}),
     [](const auto& info) { return info.param.name; });

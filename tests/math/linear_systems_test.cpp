@@ -4,8 +4,8 @@
 #include <optional>
 #include <ostream>
 
-#include "core/scripted_dialogs.h"
 #include "math/linear_systems.h"
+#include "scripted/scripted_dialogs.h"
 #include "support/dialog_line_printer.h"
 
 namespace kalimbra {

@@ -18,7 +18,6 @@
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
 
-using kalimbra::WindowId;
 using kalimbra::testing::clickThroughWindow;
 using kalimbra::testing::onNextModal;
 using namespace kalimbra::testing;
@@ -59,8 +58,8 @@ class MathWindowQtTest : public QObject {
 
 void MathWindowQtTest::init() {
     windows_ = std::make_unique<kalimbra::QtWindowManager>(dialogs_, [] {});
-    windows_->show(WindowId::Math);
-    window_ = windows_->loadedWindow(WindowId::Math);
+    windows_->show(std::string_view{"Math"});
+    window_ = windows_->loadedWindow(std::string_view{"Math"});
     QVERIFY(window_);
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
@@ -216,14 +215,14 @@ void MathWindowQtTest::menuOpensMathAndSortirSaysFarewellBeforeAFreshMenu() {
     kalimbra::QtWindowManager windows{dialogs, [&ends] { ++ends; }};
     dialogs.setParentSource([&windows] { return windows.dialogParent(); });
 
-    windows.show(WindowId::Index);
-    QPointer<QWidget> menu = windows.loadedWindow(WindowId::Index);
+    windows.show(std::string_view{"index"});
+    QPointer<QWidget> menu = windows.loadedWindow(std::string_view{"index"});
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowActive(menu));
     clickThroughWindow(menu, "Label2");
-    QPointer<QWidget> math = windows.loadedWindow(WindowId::Math);
+    QPointer<QWidget> math = windows.loadedWindow(std::string_view{"Math"});
     QVERIFY(math);
-    QVERIFY(!windows.loadedWindow(WindowId::Index));
+    QVERIFY(!windows.loadedWindow(std::string_view{"index"}));
     QVERIFY(QTest::qWaitForWindowActive(math));
     QCOMPARE(QApplication::focusWidget(), math->findChild<QWidget*>("Command1"));
 
@@ -235,8 +234,8 @@ void MathWindowQtTest::menuOpensMathAndSortirSaysFarewellBeforeAFreshMenu() {
     QCOMPARE(title, QString{"KALIMBRA PLUS"});
     QCOMPARE(text.toStdString(), kalimbra::mathFarewell());
     QVERIFY(mathVisibleMeanwhile);
-    QVERIFY(!windows.loadedWindow(WindowId::Math));
-    QWidget* freshMenu = windows.loadedWindow(WindowId::Index);
+    QVERIFY(!windows.loadedWindow(std::string_view{"Math"}));
+    QWidget* freshMenu = windows.loadedWindow(std::string_view{"index"});
     QVERIFY(freshMenu);
     QVERIFY(freshMenu->isVisible());
     QTest::qWait(0);
@@ -252,19 +251,19 @@ void MathWindowQtTest::closeBoxEndsWithoutMessage() {
     kalimbra::testing::RecordingDialogs dialogs;
     int ends = 0;
     kalimbra::QtWindowManager windows{dialogs, [&ends] { ++ends; }};
-    windows.show(WindowId::Index);
-    QWidget* menu = windows.loadedWindow(WindowId::Index);
+    windows.show(std::string_view{"index"});
+    QWidget* menu = windows.loadedWindow(std::string_view{"index"});
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowActive(menu));
     clickThroughWindow(menu, "Label2");
-    QWidget* math = windows.loadedWindow(WindowId::Math);
+    QWidget* math = windows.loadedWindow(std::string_view{"Math"});
     QVERIFY(math);
 
     math->close();
     QTest::qWait(0);
     QVERIFY(dialogs.told.empty());
-    QVERIFY(!windows.loadedWindow(WindowId::Math));
-    QVERIFY(!windows.loadedWindow(WindowId::Index));
+    QVERIFY(!windows.loadedWindow(std::string_view{"Math"}));
+    QVERIFY(!windows.loadedWindow(std::string_view{"index"}));
     QCOMPARE(ends, 1);
 }
 
@@ -274,8 +273,8 @@ void MathWindowQtTest::systemButtonRunsItsDialogueThroughRealDialogs() {
     kalimbra::QtDialogs dialogs{kalimbra::FRENCH_FORMAT};
     kalimbra::QtWindowManager windows{dialogs, [] {}};
     dialogs.setParentSource([&windows] { return windows.dialogParent(); });
-    windows.show(WindowId::Math);
-    QWidget* math = windows.loadedWindow(WindowId::Math);
+    windows.show(std::string_view{"Math"});
+    QWidget* math = windows.loadedWindow(std::string_view{"Math"});
     QVERIFY(math);
     QVERIFY(QTest::qWaitForWindowActive(math));
 
@@ -292,7 +291,7 @@ void MathWindowQtTest::systemButtonRunsItsDialogueThroughRealDialogs() {
     QCOMPARE(title, QString{"KALIMBRA PLUS"});
     QCOMPARE(text,
              QString{"La solution du systeme est :\nx= 0,714285714285714\ny= 1,14285714285714"});
-    QCOMPARE(windows.loadedWindow(WindowId::Math), math);
+    QCOMPARE(windows.loadedWindow(std::string_view{"Math"}), math);
 }
 
 QTEST_MAIN(MathWindowQtTest)

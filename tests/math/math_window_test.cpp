@@ -11,15 +11,14 @@
 #include "math/math_window.h"
 #include "math/sum_product.h"
 #include "shell/index_window.h"
-#include "shell/settings.h"
 #include "shell/window_manager.h"
+#include "window/settings.h"
 
 namespace kalimbra {
 namespace {
 
 TEST(MathWindow, Properties) {
     const WindowTable& math = mathWindow();
-    EXPECT_EQ(math.id, WindowId::Math);
     EXPECT_EQ(math.name, "Math");
     EXPECT_EQ(math.caption, "- KALIMBRA PLUS - MAths -");
     EXPECT_EQ(math.clientWidthTwips, 8895);
@@ -30,10 +29,9 @@ TEST(MathWindow, Properties) {
 }
 
 TEST(MathWindow, IsTheCatalogueEntryAndTheMathsTileOpensIt) {
-    EXPECT_EQ(&windowTable(WindowId::Math), &mathWindow());
     const Click& tile = indexWindow().control("Label2")->click;
     EXPECT_EQ(tile.kind, Click::Kind::Open);
-    EXPECT_EQ(tile.target, WindowId::Math);
+    EXPECT_EQ(tile.target, std::string_view{"Math"});
 }
 
 struct RowCase {
@@ -71,13 +69,13 @@ TEST_P(MathWindowRow, MatchesTheDesign) {
     EXPECT_EQ(row->foreground, expected.foreground);
     EXPECT_EQ(row->font.face, expected.font.face);
     EXPECT_EQ(row->font.points, expected.font.points);
-    EXPECT_EQ(row->font.bold, expected.font.bold);
-    EXPECT_EQ(row->font.italic, expected.font.italic);
+    EXPECT_EQ(row->font.bold(), expected.font.bold());
+    EXPECT_EQ(row->font.italic(), expected.font.italic());
     EXPECT_EQ(row->tooltip, expected.tooltip);
     EXPECT_EQ(row->tabOrder, expected.tabOrder);
-    EXPECT_FALSE(row->opaque);
+    EXPECT_FALSE(row->options.opaque);
     if (expected.kind == ControlKind::Label) {
-        EXPECT_EQ(row->alignment, expected.alignment);
+        EXPECT_EQ(row->options.alignment, expected.alignment);
         EXPECT_EQ(row->click.kind, Click::Kind::None);
     } else if (expected.action) {
         EXPECT_EQ(row->click.kind, Click::Kind::Run);
@@ -85,8 +83,8 @@ TEST_P(MathWindowRow, MatchesTheDesign) {
     }
 }
 
-constexpr Font HEADING{"Times New Roman", 14.25, true, true};
-constexpr Font BODY{"Times New Roman", 9.75, true, true};
+constexpr Font HEADING{"Times New Roman", 14.25, BOLD | ITALIC};
+constexpr Font BODY{"Times New Roman", 9.75, BOLD | ITALIC};
 constexpr Font SYSTEM_DEFAULT{};
 constexpr Rgb GREEN_{0x00FF00}, YELLOW_{0xFFFF00}, RED_{0xFF0000}, CYAN_{0x00FFFF},
     LIGHT_CYAN_{0x80FFFF};
@@ -162,7 +160,7 @@ TEST(MathWindow, SortirLeavesWithItsFarewell) {
             "d'equation ou s'il prefere t'exploser par les complexes, pense a ton vieu "
             "copin KALIMBRA PLUS. Si t'as des questions ou des sugestions ecris ZAKO par "
             "E-mail a "} +
-        std::string{ContactEmail} + " ou par telephone au " + std::string{ContactPhone} + ".";
+        std::string{CONTACT_EMAIL} + " ou par telephone au " + std::string{CONTACT_PHONE} + ".";
     EXPECT_EQ(leave.farewell, expected);
     EXPECT_EQ(leave.farewell, mathFarewell());
 }

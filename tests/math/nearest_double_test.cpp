@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "math/nearest_double.h"
+#include "math/exact/nearest_double.h"
 
 namespace kalimbra {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "core/scripted_dialogs.h"
 #include "math/sum_product.h"
+#include "scripted/scripted_dialogs.h"
 #include "support/dialog_line_printer.h"
 
 namespace kalimbra {

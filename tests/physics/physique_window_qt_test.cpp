@@ -17,8 +17,8 @@
 #include "support/widget_checks.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
+#include "window/farewells.h"
 
-using kalimbra::WindowId;
 using kalimbra::testing::clickThroughWindow;
 using kalimbra::testing::onNextModal;
 using namespace kalimbra::testing;
@@ -61,8 +61,8 @@ class PhysiqueWindowQtTest : public QObject {
 void PhysiqueWindowQtTest::init() {
     ends_ = 0;
     windows_ = std::make_unique<kalimbra::QtWindowManager>(dialogs_, [this] { ++ends_; });
-    windows_->show(WindowId::Physique);
-    window_ = windows_->loadedWindow(WindowId::Physique);
+    windows_->show(std::string_view{"Physique"});
+    window_ = windows_->loadedWindow(std::string_view{"Physique"});
     QVERIFY(window_);
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
@@ -181,9 +181,9 @@ void PhysiqueWindowQtTest::focusStartsOnSortirAndFollowsTheTabOrder() {
 void PhysiqueWindowQtTest::keyboardLeavesRightAfterShow() {
     QPointer<QWidget> physique = window_;
     QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
-    QCOMPARE(dialogs_.told, std::vector<std::string>{kalimbra::physiqueFarewell()});
-    QVERIFY(!windows_->loadedWindow(WindowId::Physique));
-    QVERIFY(windows_->loadedWindow(WindowId::Index));
+    QCOMPARE(dialogs_.told, std::vector<std::string>{kalimbra::helpOfferFarewell()});
+    QVERIFY(!windows_->loadedWindow(std::string_view{"Physique"}));
+    QVERIFY(windows_->loadedWindow(std::string_view{"index"}));
     QTest::qWait(0);
     QCOMPARE(ends_, 0);
     flushDeletions();
@@ -198,14 +198,14 @@ void PhysiqueWindowQtTest::menuOpensPhysiqueAndSortirSaysFarewellBeforeAFreshMen
     kalimbra::QtWindowManager windows{dialogs, [&ends] { ++ends; }};
     dialogs.setParentSource([&windows] { return windows.dialogParent(); });
 
-    windows.show(WindowId::Index);
-    QPointer<QWidget> menu = windows.loadedWindow(WindowId::Index);
+    windows.show(std::string_view{"index"});
+    QPointer<QWidget> menu = windows.loadedWindow(std::string_view{"index"});
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowActive(menu));
     clickThroughWindow(menu, "Label3");
-    QPointer<QWidget> physique = windows.loadedWindow(WindowId::Physique);
+    QPointer<QWidget> physique = windows.loadedWindow(std::string_view{"Physique"});
     QVERIFY(physique);
-    QVERIFY(!windows.loadedWindow(WindowId::Index));
+    QVERIFY(!windows.loadedWindow(std::string_view{"index"}));
     QVERIFY(QTest::qWaitForWindowActive(physique));
 
     QString title, text;
@@ -215,10 +215,10 @@ void PhysiqueWindowQtTest::menuOpensPhysiqueAndSortirSaysFarewellBeforeAFreshMen
     clickThroughWindow(physique, "Command4");
 
     QCOMPARE(title, QString{"KALIMBRA PLUS"});
-    QCOMPARE(text.toStdString(), kalimbra::physiqueFarewell());
+    QCOMPARE(text.toStdString(), kalimbra::helpOfferFarewell());
     QVERIFY(physiqueVisibleMeanwhile);
-    QVERIFY(!windows.loadedWindow(WindowId::Physique));
-    QWidget* freshMenu = windows.loadedWindow(WindowId::Index);
+    QVERIFY(!windows.loadedWindow(std::string_view{"Physique"}));
+    QWidget* freshMenu = windows.loadedWindow(std::string_view{"index"});
     QVERIFY(freshMenu);
     QVERIFY(freshMenu->isVisible());
     QTest::qWait(0);
@@ -234,8 +234,8 @@ void PhysiqueWindowQtTest::vitesseRunsItsDialogueThroughRealDialogs() {
     kalimbra::QtDialogs dialogs{kalimbra::FRENCH_FORMAT};
     kalimbra::QtWindowManager windows{dialogs, [] {}};
     dialogs.setParentSource([&windows] { return windows.dialogParent(); });
-    windows.show(WindowId::Physique);
-    QWidget* physique = windows.loadedWindow(WindowId::Physique);
+    windows.show(std::string_view{"Physique"});
+    QWidget* physique = windows.loadedWindow(std::string_view{"Physique"});
     QVERIFY(physique);
     QVERIFY(QTest::qWaitForWindowActive(physique));
 
@@ -248,7 +248,7 @@ void PhysiqueWindowQtTest::vitesseRunsItsDialogueThroughRealDialogs() {
     QVERIFY(prompts.front().startsWith("Quelle est la distance qui seppart votre satellite"));
     QCOMPARE(prompts.back(), QString{"Comment s'appelle votre satellite ?"});
     QCOMPARE(text, QString{"Le satellite Sat a pour vitesse 5000m/s"});
-    QCOMPARE(windows.loadedWindow(WindowId::Physique), physique);
+    QCOMPARE(windows.loadedWindow(std::string_view{"Physique"}), physique);
 }
 
 void PhysiqueWindowQtTest::closeBoxEndsTheApplicationWithoutMessage_data() {
@@ -269,8 +269,8 @@ void PhysiqueWindowQtTest::closeBoxEndsTheApplicationWithoutMessage() {
     QTest::qWait(0);
     QCOMPARE(ends_, 1);
     QVERIFY(dialogs_.told.empty());
-    QVERIFY(!windows_->loadedWindow(WindowId::Physique));
-    QVERIFY(!windows_->loadedWindow(WindowId::Index));
+    QVERIFY(!windows_->loadedWindow(std::string_view{"Physique"}));
+    QVERIFY(!windows_->loadedWindow(std::string_view{"index"}));
     flushDeletions();
     QVERIFY(physique.isNull());
 }

@@ -6,22 +6,21 @@
 #include "physics/physique_window.h"
 #include "physics/satellite_calculators.h"
 #include "shell/index_window.h"
-#include "shell/settings.h"
 #include "shell/window_manager.h"
+#include "window/farewells.h"
+#include "window/settings.h"
 
 namespace kalimbra {
 namespace {
 
 TEST(PhysiqueWindow, HasItsProperties) {
     const WindowTable& window = physiqueWindow();
-    EXPECT_EQ(window.id, WindowId::Physique);
     EXPECT_EQ(window.name, "Physique");
     EXPECT_EQ(window.caption, "- KALIMBRA PLUS - Satellites -");
     EXPECT_EQ(window.clientWidthTwips, 7935);
     EXPECT_EQ(window.clientHeightTwips, 5595);
     EXPECT_EQ(window.backgroundPicture, Picture::PhysiqueMoon);
     EXPECT_EQ(window.icon, Picture::Icon);
-    EXPECT_EQ(&windowTable(WindowId::Physique), &window);
 }
 
 struct ButtonCase {
@@ -54,8 +53,8 @@ TEST_P(PhysiqueButton, MatchesItsRow) {
     EXPECT_EQ(button->foreground, std::nullopt);
     EXPECT_EQ(button->font.face, TIMES);
     EXPECT_EQ(button->font.points, 9.75);
-    EXPECT_TRUE(button->font.bold);
-    EXPECT_TRUE(button->font.italic);
+    EXPECT_TRUE(button->font.bold());
+    EXPECT_TRUE(button->font.italic());
     EXPECT_EQ(button->tooltip, expected.tooltip);
     EXPECT_EQ(button->tabOrder, expected.tabOrder);
     if (expected.action) {
@@ -63,7 +62,7 @@ TEST_P(PhysiqueButton, MatchesItsRow) {
         EXPECT_EQ(button->click.action, expected.action);
     } else {
         EXPECT_EQ(button->click.kind, Click::Kind::Leave);
-        EXPECT_EQ(button->click.farewell, physiqueFarewell());
+        EXPECT_EQ(button->click.farewell, helpOfferFarewell());
     }
 }
 
@@ -130,22 +129,22 @@ TEST(PhysiqueWindow, LabelShowsTheSatelliteTextInBlueOverThePicture) {
     EXPECT_EQ(label->twips.width, 7695);
     EXPECT_EQ(label->twips.height, 1095);
     EXPECT_EQ(label->foreground, BLUE);
-    EXPECT_FALSE(label->opaque);
-    EXPECT_EQ(label->alignment, Alignment::Left);
+    EXPECT_FALSE(label->options.opaque);
+    EXPECT_EQ(label->options.alignment, Alignment::Left);
     EXPECT_EQ(label->font.face, TIMES);
     EXPECT_EQ(label->font.points, 9);
-    EXPECT_TRUE(label->font.bold);
-    EXPECT_FALSE(label->font.italic);
+    EXPECT_TRUE(label->font.bold());
+    EXPECT_FALSE(label->font.italic());
     EXPECT_TRUE(label->tooltip.empty());
     EXPECT_EQ(label->click.kind, Click::Kind::None);
 }
 
 TEST(PhysiqueWindow, FarewellGivesTheContacts) {
     EXPECT_EQ(
-        physiqueFarewell(),
+        helpOfferFarewell(),
         "Eh! si t'as un probleme que je peux resoudre, suis toujours a ta dispo! Et si t'as des "
         "questions ou sugestions ecris ZAKO a " +
-            std::string{ContactEmail} + " ou sinon appelle le au " + std::string{ContactPhone} +
+            std::string{CONTACT_EMAIL} + " ou sinon appelle le au " + std::string{CONTACT_PHONE} +
             ".");
 }
 
@@ -171,7 +170,7 @@ TEST(PhysiqueWindow, PhysicsTileOfTheMenuOpensIt) {
     const Control* tile = indexWindow().control("Label3");
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->click.kind, Click::Kind::Open);
-    EXPECT_EQ(tile->click.target, WindowId::Physique);
+    EXPECT_EQ(tile->click.target, std::string_view{"Physique"});
 }
 
 }  // namespace

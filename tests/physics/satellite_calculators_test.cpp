@@ -1,8 +1,8 @@
 // The satellite calculators as dialogue transcripts: answers in, asks and tells out.
 #include <gtest/gtest.h>
 
-#include "core/scripted_dialogs.h"
 #include "physics/satellite_calculators.h"
+#include "scripted/scripted_dialogs.h"
 #include "shell/action_catalog.h"
 #include "support/dialog_line_printer.h"
 

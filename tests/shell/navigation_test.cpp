@@ -5,9 +5,9 @@
 #include <set>
 
 #include "shell/index_window.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/window_manager.h"
+#include "window/settings.h"
 
 namespace kalimbra {
 namespace {
@@ -17,8 +17,10 @@ class RecordingDesktop : public WindowManager, public Dialogs {
   public:
     std::vector<std::string> log;
 
-    void show(WindowId window) override { log.push_back("show " + name(window)); }
-    void unload(WindowId window) override { log.push_back("unload " + name(window)); }
+    void show(std::string_view window) override { log.push_back("show " + std::string{window}); }
+    void unload(std::string_view window) override {
+        log.push_back("unload " + std::string{window});
+    }
     void tell(std::string_view text) override { log.push_back("tell " + std::string{text}); }
     const NumberFormat& numberFormat() const override { return FRENCH_FORMAT; }
 
@@ -26,23 +28,6 @@ class RecordingDesktop : public WindowManager, public Dialogs {
     std::string askWithTitle(std::string_view prompt, std::string_view) override {
         log.push_back("ask " + std::string{prompt});
         return {};
-    }
-
-  private:
-    static std::string name(WindowId window) {
-        switch (window) {
-            case WindowId::Index:
-                return "index";
-            case WindowId::Math:
-                return "Math";
-            case WindowId::Physique:
-                return "Physique";
-            case WindowId::Chimie:
-                return "Chimie";
-            case WindowId::Zako:
-                return "ZAKO";
-        }
-        return "?";
     }
 };
 
@@ -56,54 +41,56 @@ TEST(Navigation, StartShowsTheMenu) {
 
 TEST(Navigation, OpeningShowsTheTargetBeforeTheMenuGoes) {
     RecordingDesktop desktop;
-    handleClick(Click::open(WindowId::Math), WindowId::Index, desktop, desktop);
+    handleClick(Click::open(std::string_view{"Math"}), std::string_view{"index"}, desktop, desktop);
     EXPECT_EQ(desktop.log, (Log{"show Math", "unload index"}));
 }
 
 TEST(Navigation, LeavingTellsUnloadsThenShowsAFreshMenu) {
     RecordingDesktop desktop;
-    handleClick(Click::leave("Au revoir"), WindowId::Physique, desktop, desktop);
+    handleClick(Click::leave("Au revoir"), std::string_view{"Physique"}, desktop, desktop);
     EXPECT_EQ(desktop.log, (Log{"tell Au revoir", "unload Physique", "show index"}));
 }
 
 TEST(Navigation, LeavingWithoutFarewellShowsNoMessage) {
     RecordingDesktop desktop;
-    handleClick(Click::leave(""), WindowId::Zako, desktop, desktop);
+    handleClick(Click::leave(""), std::string_view{"ZAKO"}, desktop, desktop);
     EXPECT_EQ(desktop.log, (Log{"unload ZAKO", "show index"}));
 }
 
 TEST(Navigation, QuitTellsThenUnloadsTheMenu) {
     RecordingDesktop desktop;
-    handleClick(indexWindow().control("Command1")->click, WindowId::Index, desktop, desktop);
+    handleClick(indexWindow().control("Command1")->click, std::string_view{"index"}, desktop,
+                desktop);
     EXPECT_EQ(desktop.log, (Log{"tell " + quitFarewell(), "unload index"}));
 }
 
 TEST(Navigation, RunStartsTheAction) {
     RecordingDesktop desktop;
-    handleClick(Click::run([](Dialogs& dialogs) { dialogs.ask("question"); }), WindowId::Math,
-                desktop, desktop);
+    handleClick(Click::run([](Dialogs& dialogs) { dialogs.ask("question"); }),
+                std::string_view{"Math"}, desktop, desktop);
     EXPECT_EQ(desktop.log, Log{"ask question"});
 }
 
 TEST(Navigation, LabelsWithoutClickDoNothing) {
     RecordingDesktop desktop;
-    handleClick(indexWindow().control("Label1")->click, WindowId::Index, desktop, desktop);
+    handleClick(indexWindow().control("Label1")->click, std::string_view{"index"}, desktop,
+                desktop);
     EXPECT_TRUE(desktop.log.empty());
 }
 
 TEST(IndexWindow, FarewellIsWordForWord) {
     EXPECT_EQ(quitFarewell(),
               " Merci d'utiliser KALIMBRA PLUS.N'hesite pas de me contacter par e-mail a " +
-                  std::string{ContactEmail} + " ou par telephone au " + std::string{ContactPhone} +
-                  ".A la prochaine sur KALIMBRA PLUS.");
+                  std::string{CONTACT_EMAIL} + " ou par telephone au " +
+                  std::string{CONTACT_PHONE} + ".A la prochaine sur KALIMBRA PLUS.");
 }
 
 TEST(IndexWindow, CreditNamesAuthorNicknameAndContacts) {
     const std::string credit = indexWindow().control("Label5")->caption;
-    EXPECT_NE(credit.find(AuthorFullName), std::string::npos);
+    EXPECT_NE(credit.find(AUTHOR_FULL_NAME), std::string::npos);
     EXPECT_NE(credit.find("ZAKO"), std::string::npos);
-    EXPECT_NE(credit.find(ContactEmail), std::string::npos);
-    EXPECT_NE(credit.find(ContactPhone), std::string::npos);
+    EXPECT_NE(credit.find(CONTACT_EMAIL), std::string::npos);
+    EXPECT_NE(credit.find(CONTACT_PHONE), std::string::npos);
     EXPECT_EQ(credit.find('\n'), std::string::npos);
 }
 
@@ -120,8 +107,8 @@ TEST_P(IndexTile, KeepsItsLeadingSpaces) {
     const Control& tile = *indexWindow().control(GetParam().control);
     EXPECT_EQ(tile.caption, std::string(GetParam().spaces, ' ') + GetParam().word);
     EXPECT_EQ(tile.background, GetParam().colour);
-    EXPECT_TRUE(tile.opaque);
-    EXPECT_TRUE(tile.leadingSpacesWrap);
+    EXPECT_TRUE(tile.options.opaque);
+    EXPECT_TRUE(tile.options.leadingSpacesWrap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, IndexTile,

@@ -16,7 +16,6 @@
 #include "ui/qt_window_manager.h"
 
 using kalimbra::LocalDateTime;
-using kalimbra::WindowId;
 using namespace kalimbra::testing;
 
 namespace {
@@ -78,8 +77,8 @@ void ZakoWindowQtTest::openZako(const QLocale& locale) {
     format_ = std::make_unique<kalimbra::LocaleDateTimeFormat>(locale);
     windows_ = std::make_unique<kalimbra::QtWindowManager>(
         dialogs_, [this] { ++ends_; }, kalimbra::LoadContext{clock_, *format_});
-    windows_->show(WindowId::Zako);
-    window_ = windows_->loadedWindow(WindowId::Zako);
+    windows_->show(std::string_view{"ZAKO"});
+    window_ = windows_->loadedWindow(std::string_view{"ZAKO"});
 }
 
 void ZakoWindowQtTest::init() {
@@ -211,8 +210,8 @@ void ZakoWindowQtTest::withoutInjectionThePageReadsTheSystemClock() {
     windows_.reset();
     flushDeletions();
     kalimbra::QtWindowManager windows{dialogs_, [] {}};
-    windows.show(WindowId::Zako);
-    QWidget* page = windows.loadedWindow(WindowId::Zako);
+    windows.show(std::string_view{"ZAKO"});
+    QWidget* page = windows.loadedWindow(std::string_view{"ZAKO"});
     QVERIFY(page);
     const QString dateAndTime = page->findChild<QLabel*>("Label2")->text();
     QVERIFY2(dateAndTime.startsWith("Aujourd'huit c'est le, "), qPrintable(dateAndTime));
@@ -232,18 +231,18 @@ void ZakoWindowQtTest::smallHoursGreetingStaysRedUntilLeftThenAFreshVisitIsYello
     // Past 5:00 the page still shows what it showed when it was opened.
     clock_.reading = {2024, 12, 14, 5, 1, 0};
     QPointer<QWidget> early = window_;
-    windows_->show(WindowId::Zako);
-    QCOMPARE(windows_->loadedWindow(WindowId::Zako), early);
+    windows_->show(std::string_view{"ZAKO"});
+    QCOMPARE(windows_->loadedWindow(std::string_view{"ZAKO"}), early);
     QCOMPARE(greeting->text(), ATTENTION);
     QCOMPARE(greeting->palette().color(greeting->foregroundRole()), QColor(0xFF0000));
 
     clickThroughWindow(window_, "Command1");
-    QWidget* menu = windows_->loadedWindow(WindowId::Index);
+    QWidget* menu = windows_->loadedWindow(std::string_view{"index"});
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowActive(menu));
     clock_.reading = {2024, 12, 14, 9, 0, 0};
     clickThroughWindow(menu, "Image1");
-    window_ = windows_->loadedWindow(WindowId::Zako);
+    window_ = windows_->loadedWindow(std::string_view{"ZAKO"});
     QVERIFY(window_);
     flushDeletions();
     QVERIFY(early.isNull());
@@ -255,22 +254,22 @@ void ZakoWindowQtTest::smallHoursGreetingStaysRedUntilLeftThenAFreshVisitIsYello
 }
 
 void ZakoWindowQtTest::menuPictureOpensThePageAndSortirReturnsWithoutMessage() {
-    windows_->unload(WindowId::Zako);
-    windows_->show(WindowId::Index);
-    QPointer<QWidget> menu = windows_->loadedWindow(WindowId::Index);
+    windows_->unload(std::string_view{"ZAKO"});
+    windows_->show(std::string_view{"index"});
+    QPointer<QWidget> menu = windows_->loadedWindow(std::string_view{"index"});
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowActive(menu));
 
     clickThroughWindow(menu, "Image1");
-    QPointer<QWidget> page = windows_->loadedWindow(WindowId::Zako);
+    QPointer<QWidget> page = windows_->loadedWindow(std::string_view{"ZAKO"});
     QVERIFY(page);
-    QVERIFY(!windows_->loadedWindow(WindowId::Index));
+    QVERIFY(!windows_->loadedWindow(std::string_view{"index"}));
     QVERIFY(QTest::qWaitForWindowActive(page));
 
     clickThroughWindow(page, "Command1");
     QVERIFY(dialogs_.told.empty());
-    QVERIFY(!windows_->loadedWindow(WindowId::Zako));
-    QWidget* freshMenu = windows_->loadedWindow(WindowId::Index);
+    QVERIFY(!windows_->loadedWindow(std::string_view{"ZAKO"}));
+    QWidget* freshMenu = windows_->loadedWindow(std::string_view{"index"});
     QVERIFY(freshMenu);
     QVERIFY(freshMenu->isVisible());
     QTest::qWait(0);
@@ -285,8 +284,8 @@ void ZakoWindowQtTest::closeBoxEndsTheApplication() {
     page->close();
     QTRY_COMPARE(ends_, 1);
     QVERIFY(dialogs_.told.empty());
-    QVERIFY(!windows_->loadedWindow(WindowId::Zako));
-    QVERIFY(!windows_->loadedWindow(WindowId::Index));
+    QVERIFY(!windows_->loadedWindow(std::string_view{"ZAKO"}));
+    QVERIFY(!windows_->loadedWindow(std::string_view{"index"}));
     flushDeletions();
     QVERIFY(page.isNull());
 }

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "shell/index_window.h"
-#include "shell/settings.h"
 #include "shell/window_manager.h"
 #include "shell/zako_window.h"
+#include "window/settings.h"
 
 namespace kalimbra {
 namespace {
@@ -156,13 +156,11 @@ TEST(ZakoWindow, LoadingLeavesTheDesignedTableAsItWas) {
 
 TEST(ZakoWindow, HasItsProperties) {
     const WindowTable& window = zakoWindow();
-    EXPECT_EQ(window.id, WindowId::Zako);
     EXPECT_EQ(window.name, "ZAKO");
     EXPECT_EQ(window.clientWidthTwips, 8220);
     EXPECT_EQ(window.clientHeightTwips, 6330);
     EXPECT_EQ(window.backgroundPicture, Picture::ZakoPortrait);
     EXPECT_EQ(window.icon, Picture::None);
-    EXPECT_EQ(&windowTable(WindowId::Zako), &window);
 }
 
 // Each piece in its place: the text holds them in this order.
@@ -177,17 +175,18 @@ void expectInOrder(const std::string& text, const std::vector<std::string>& piec
 }
 
 TEST(ZakoWindow, CaptionListsNameNicknameNationalityAndContactsBetweenDashes) {
-    EXPECT_EQ(zakoWindow().caption,
-              "- " + std::string{AuthorFullName} + " dit ZAKO - " + std::string{AuthorNationality} +
-                  " - " + std::string{ContactEmail} + " - " + std::string{ContactPhone} + " -");
+    EXPECT_EQ(zakoWindow().caption, "- " + std::string{AUTHOR_FULL_NAME} + " dit ZAKO - " +
+                                        std::string{AUTHOR_NATIONALITY} + " - " +
+                                        std::string{CONTACT_EMAIL} + " - " +
+                                        std::string{CONTACT_PHONE} + " -");
 }
 
 TEST(ZakoWindow, IntroductionPresentsTheAuthorAndHowToReachThem) {
     const std::string& introduction = zakoWindow().control("Label1")->caption;
     expectInOrder(introduction,
-                  {std::string{AuthorFullName}, "ZAKO", " ans", std::string{AuthorNationality},
-                   std::string{ContactPhone}, std::string{ContactEmail}, std::string{AuthorWebSite},
-                   "gratuitement"});
+                  {std::string{AUTHOR_FULL_NAME}, "ZAKO", " ans", std::string{AUTHOR_NATIONALITY},
+                   std::string{CONTACT_PHONE}, std::string{CONTACT_EMAIL},
+                   std::string{AUTHOR_WEB_SITE}, "gratuitement"});
     EXPECT_TRUE(isPlainAscii(introduction));
     EXPECT_TRUE(isPlainAscii(zakoCaption()));
 }
@@ -201,8 +200,8 @@ TEST(ZakoWindow, SortirLeavesWithoutMessageForAFreshMenu) {
 
 TEST(ZakoWindow, OnlyTheMenuPictureOpensIt) {
     for (const Control& control : indexWindow().controls) {
-        const bool opensZako =
-            control.click.kind == Click::Kind::Open && control.click.target == WindowId::Zako;
+        const bool opensZako = control.click.kind == Click::Kind::Open &&
+                               control.click.target == std::string_view{"ZAKO"};
         EXPECT_EQ(opensZako, control.name == "Image1") << control.name;
     }
 }
@@ -226,7 +225,8 @@ TEST(WindowLoading, ChangeToAnUnknownControlIsRefused) {
     };
     ScriptedClock clock{{at(12, 0)}};
     const MarkedFormat format;
-    EXPECT_THROW(loadedTable(table, LoadContext{clock, format}), std::logic_error);
+    EXPECT_DEATH(loadedTable(table, LoadContext{clock, format}),
+                 "programmer fault: load step of ZAKO changes unknown control Label9");
 }
 
 }  // namespace

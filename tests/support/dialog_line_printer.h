@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "core/scripted_dialogs.h"
+#include "scripted/scripted_dialogs.h"
 
 namespace kalimbra {
 

@@ -1,5 +1,5 @@
 // Answering the real dialogs of an action from a test.
-#include "dialog_scripts.h"
+#include "support/dialog_scripts.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

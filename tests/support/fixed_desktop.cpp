@@ -1,5 +1,5 @@
 // The program's windows on a desktop whose clock stands still, in a French locale.
-#include "fixed_desktop.h"
+#include "support/fixed_desktop.h"
 
 #include <QTest>
 
@@ -8,12 +8,12 @@
 namespace kalimbra::testing {
 
 void addWindowRows() {
-    QTest::addColumn<WindowId>("window");
-    QTest::newRow("index") << WindowId::Index;
-    QTest::newRow("Math") << WindowId::Math;
-    QTest::newRow("Physique") << WindowId::Physique;
-    QTest::newRow("Chimie") << WindowId::Chimie;
-    QTest::newRow("ZAKO") << WindowId::Zako;
+    QTest::addColumn<std::string_view>("window");
+    QTest::newRow("index") << std::string_view{"index"};
+    QTest::newRow("Math") << std::string_view{"Math"};
+    QTest::newRow("Physique") << std::string_view{"Physique"};
+    QTest::newRow("Chimie") << std::string_view{"Chimie"};
+    QTest::newRow("ZAKO") << std::string_view{"ZAKO"};
 }
 
 FixedDesktop::FixedDesktop()
@@ -25,7 +25,7 @@ FixedDesktop::~FixedDesktop() {
     flushDeletions();
 }
 
-QWidget* FixedDesktop::open(WindowId id) {
+QWidget* FixedDesktop::open(std::string_view id) {
     windows_->show(id);
     QWidget* window = windows_->loadedWindow(id);
     if (window && QTest::qWaitForWindowExposed(window)) return window;

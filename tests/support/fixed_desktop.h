@@ -4,11 +4,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/load_context.h"
-#include "shell/window_table.h"
 #include "support/recording_dialogs.h"
 #include "ui/locale_date_time_format.h"
 #include "ui/qt_window_manager.h"
+#include "window/load_context.h"
+#include "window/window_table.h"
 
 namespace kalimbra::testing {
 
@@ -18,7 +18,7 @@ class StoppedClock : public Clock {
     LocalDateTime now() override { return {2024, 12, 13, 14, 5, 9}; }
 };
 
-/// QtTest `_data` rows, one per window, in a WindowId column named "window".
+/// QtTest `_data` rows, one per window, in a std::string_view column named "window".
 void addWindowRows();
 
 /// A window manager over recording dialogs, the stopped clock and French date formats.
@@ -28,7 +28,7 @@ class FixedDesktop {
     ~FixedDesktop();
 
     /// Shows the window and waits until it is exposed; nullptr if it never is.
-    QWidget* open(WindowId id);
+    QWidget* open(std::string_view id);
     QtWindowManager& windows() { return *windows_; }
     LoadContext loadContext() { return {clock_, format_}; }
 
@@ -41,4 +41,4 @@ class FixedDesktop {
 
 }  // namespace kalimbra::testing
 
-Q_DECLARE_METATYPE(kalimbra::WindowId)
+Q_DECLARE_METATYPE(std::string_view)

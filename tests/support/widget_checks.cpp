@@ -1,6 +1,6 @@
 // Helpers for widget tests: design pixels on the screen in use, pending deletions, and the
 // look every window shares.
-#include "widget_checks.h"
+#include "support/widget_checks.h"
 
 #include <QColor>
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QString>
 
-#include "shell/window_table.h"
+#include "window/window_table.h"
 
 class QWidget;
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "shell/window_list.h"
 #include "shell/window_manager.h"
 #include "support/fixed_desktop.h"
 #include "support/recording_dialogs.h"
@@ -16,7 +17,6 @@
 #include "ui/qt_window_manager.h"
 
 using kalimbra::ControlKind;
-using kalimbra::WindowId;
 using kalimbra::testing::addWindowRows;
 
 namespace {
@@ -59,8 +59,8 @@ class AccessibilityTest : public QObject {
     void tabVisitsOnlyTheButtonsInTheirTabOrder();
 
   private:
-    QWidget* open(WindowId id);
-    kalimbra::WindowTable loadedTable(WindowId id);
+    QWidget* open(std::string_view id);
+    kalimbra::WindowTable loadedTable(std::string_view id);
 
     std::unique_ptr<kalimbra::testing::FixedDesktop> desktop_;
 };
@@ -73,16 +73,16 @@ void AccessibilityTest::cleanup() {
     desktop_.reset();
 }
 
-QWidget* AccessibilityTest::open(WindowId id) {
+QWidget* AccessibilityTest::open(std::string_view id) {
     return desktop_->open(id);
 }
 
-kalimbra::WindowTable AccessibilityTest::loadedTable(WindowId id) {
+kalimbra::WindowTable AccessibilityTest::loadedTable(std::string_view id) {
     return kalimbra::loadedTable(kalimbra::windowTable(id), desktop_->loadContext());
 }
 
 void AccessibilityTest::everyControlHasTheNameAndRoleOfItsRow() {
-    QFETCH(WindowId, window);
+    QFETCH(std::string_view, window);
     QWidget* widget = open(window);
     QVERIFY(widget);
     const kalimbra::WindowTable table = loadedTable(window);
@@ -112,17 +112,17 @@ void AccessibilityTest::everyControlHasTheNameAndRoleOfItsRow() {
 
 void AccessibilityTest::pressingAMenuPictureOrTileOpensItsWindow_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<WindowId>("opened");
-    QTest::newRow("maths tile") << "Label2" << WindowId::Math;
-    QTest::newRow("physics tile") << "Label3" << WindowId::Physique;
-    QTest::newRow("chemistry tile") << "Label4" << WindowId::Chimie;
-    QTest::newRow("author picture") << "Image1" << WindowId::Zako;
+    QTest::addColumn<std::string_view>("opened");
+    QTest::newRow("maths tile") << "Label2" << std::string_view{"Math"};
+    QTest::newRow("physics tile") << "Label3" << std::string_view{"Physique"};
+    QTest::newRow("chemistry tile") << "Label4" << std::string_view{"Chimie"};
+    QTest::newRow("author picture") << "Image1" << std::string_view{"ZAKO"};
 }
 
 void AccessibilityTest::pressingAMenuPictureOrTileOpensItsWindow() {
     QFETCH(QString, control);
-    QFETCH(WindowId, opened);
-    QWidget* menu = open(WindowId::Index);
+    QFETCH(std::string_view, opened);
+    QWidget* menu = open(std::string_view{"index"});
     QVERIFY(menu);
     QAccessibleInterface* interface =
         QAccessible::queryAccessibleInterface(menu->findChild<QWidget*>(control));
@@ -136,7 +136,7 @@ void AccessibilityTest::pressingAMenuPictureOrTileOpensItsWindow() {
 }
 
 void AccessibilityTest::labelsOfferNoPressAction() {
-    QWidget* menu = open(WindowId::Index);
+    QWidget* menu = open(std::string_view{"index"});
     QVERIFY(menu);
     for (const char* name : {"Label1", "Label5"}) {
         QAccessibleInterface* interface =
@@ -149,7 +149,7 @@ void AccessibilityTest::labelsOfferNoPressAction() {
 }
 
 void AccessibilityTest::tabVisitsOnlyTheButtonsInTheirTabOrder() {
-    QFETCH(WindowId, window);
+    QFETCH(std::string_view, window);
     QWidget* widget = open(window);
     QVERIFY(widget);
     widget->activateWindow();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "shell/window_list.h"
 #include "shell/window_manager.h"
 #include "support/fixed_desktop.h"
 #include "support/recording_dialogs.h"
@@ -18,7 +19,6 @@
 #include "ui/spaced_caption_label.h"
 
 using kalimbra::ControlKind;
-using kalimbra::WindowId;
 using kalimbra::testing::addWindowRows;
 
 namespace {
@@ -70,7 +70,7 @@ QString captionMismatch(const kalimbra::Control& row, QWidget& widget) {
         return outside(name, text, area);
     }
     auto& label = static_cast<QLabel&>(widget);
-    if (row.leadingSpacesWrap)
+    if (row.options.leadingSpacesWrap)
         return outside(name, spacedCaptionExtent(label), label.contentsRect());
     const QRect area = label.contentsRect();
     const QRect text = label.fontMetrics().boundingRect(
@@ -94,7 +94,7 @@ class HighDpiTest : public QObject {
     void captionsStayInsideTheirControls();
 
   private:
-    QWidget* open(WindowId id);
+    QWidget* open(std::string_view id);
 
     std::unique_ptr<kalimbra::testing::FixedDesktop> desktop_;
 };
@@ -107,12 +107,12 @@ void HighDpiTest::cleanup() {
     desktop_.reset();
 }
 
-QWidget* HighDpiTest::open(WindowId id) {
+QWidget* HighDpiTest::open(std::string_view id) {
     return desktop_->open(id);
 }
 
 void HighDpiTest::windowsDrawAtTheRequestedScale() {
-    QFETCH(WindowId, window);
+    QFETCH(std::string_view, window);
     QWidget* widget = open(window);
     QVERIFY(widget);
     const double ratio = requested("KALIMBRA_EXPECTED_PIXEL_RATIO", 1);
@@ -132,7 +132,7 @@ void HighDpiTest::windowsDrawAtTheRequestedScale() {
 }
 
 void HighDpiTest::controlsKeepTheirProportionsOfTheClientArea() {
-    QFETCH(WindowId, window);
+    QFETCH(std::string_view, window);
     QWidget* widget = open(window);
     QVERIFY(widget);
     const kalimbra::WindowTable& table = kalimbra::windowTable(window);
@@ -160,7 +160,7 @@ void HighDpiTest::controlsKeepTheirProportionsOfTheClientArea() {
 }
 
 void HighDpiTest::captionsStayInsideTheirControls() {
-    QFETCH(WindowId, window);
+    QFETCH(std::string_view, window);
     QWidget* widget = open(window);
     QVERIFY(widget);
     for (const kalimbra::Control& row : kalimbra::windowTable(window).controls) {

@@ -12,7 +12,6 @@
 #include "ui/qt_window_manager.h"
 #include "ui/spaced_caption_label.h"
 
-using kalimbra::WindowId;
 using kalimbra::testing::scaled;
 
 namespace {
@@ -59,8 +58,8 @@ class IndexWindowTest : public QObject {
 
 void IndexWindowTest::initTestCase() {
     windows_ = std::make_unique<kalimbra::QtWindowManager>(dialogs_, [] {});
-    windows_->show(WindowId::Index);
-    window_ = windows_->loadedWindow(WindowId::Index);
+    windows_->show(std::string_view{"index"});
+    window_ = windows_->loadedWindow(std::string_view{"index"});
     QVERIFY(window_);
     QVERIFY(QTest::qWaitForWindowExposed(window_));
 }

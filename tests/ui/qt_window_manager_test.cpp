@@ -14,7 +14,6 @@
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
 
-using kalimbra::WindowId;
 using kalimbra::testing::clickThroughWindow;
 using kalimbra::testing::flushDeletions;
 using kalimbra::testing::onNextModal;
@@ -61,8 +60,8 @@ class ApplicationLoop {
 };
 
 QWidget* showIndex(kalimbra::QtWindowManager& windows) {
-    windows.show(WindowId::Index);
-    QWidget* index = windows.loadedWindow(WindowId::Index);
+    windows.show(std::string_view{"index"});
+    QWidget* index = windows.loadedWindow(std::string_view{"index"});
     if (index && !QTest::qWaitForWindowActive(index)) return nullptr;
     return index;
 }
@@ -111,7 +110,7 @@ void QtWindowManagerTest::quiterSaysFarewellOverTheMenuThenEnds() {
     QVERIFY(menuVisibleMeanwhile);
     QVERIFY(overTheMenu);
     QCOMPARE(app.ends, 1);
-    QVERIFY(!app.windows.loadedWindow(WindowId::Index));
+    QVERIFY(!app.windows.loadedWindow(std::string_view{"index"}));
     flushDeletions();
     QVERIFY(index.isNull());
 }
@@ -125,7 +124,7 @@ void QtWindowManagerTest::closeBoxEndsAtOnceWithoutMessage() {
     QCOMPARE(app.run([&] { index->close(); }), ENDED);
     QVERIFY(dialogs.told.empty());
     QCOMPARE(app.ends, 1);
-    QVERIFY(!app.windows.loadedWindow(WindowId::Index));
+    QVERIFY(!app.windows.loadedWindow(std::string_view{"index"}));
     flushDeletions();
     QVERIFY(index.isNull());
 }
@@ -156,11 +155,12 @@ void QtWindowManagerTest::unloadThenShowInOneClickKeepsRunningWithAFreshWindow()
 
     // Leaving a window unloads it, then shows the menu again within the same click.
     const int result = app.runAndReturn([&] {
-        kalimbra::handleClick(kalimbra::Click::leave(""), WindowId::Index, app.windows, dialogs);
+        kalimbra::handleClick(kalimbra::Click::leave(""), std::string_view{"index"}, app.windows,
+                              dialogs);
     });
     QCOMPARE(result, STILL_RUNNING);
     QCOMPARE(app.ends, 0);
-    QWidget* fresh = app.windows.loadedWindow(WindowId::Index);
+    QWidget* fresh = app.windows.loadedWindow(std::string_view{"index"});
     QVERIFY(fresh);
     QVERIFY(fresh->isVisible());
     flushDeletions();
@@ -170,10 +170,10 @@ void QtWindowManagerTest::unloadThenShowInOneClickKeepsRunningWithAFreshWindow()
 void QtWindowManagerTest::showingALoadedWindowKeepsIt() {
     RecordingDialogs dialogs;
     ApplicationLoop app{dialogs};
-    app.windows.show(WindowId::Index);
-    QWidget* first = app.windows.loadedWindow(WindowId::Index);
-    app.windows.show(WindowId::Index);
-    QCOMPARE(app.windows.loadedWindow(WindowId::Index), first);
+    app.windows.show(std::string_view{"index"});
+    QWidget* first = app.windows.loadedWindow(std::string_view{"index"});
+    app.windows.show(std::string_view{"index"});
+    QCOMPARE(app.windows.loadedWindow(std::string_view{"index"}), first);
 }
 
 void QtWindowManagerTest::modalDialogKeepsClicksFromTheWindow() {
@@ -195,7 +195,7 @@ void QtWindowManagerTest::modalDialogKeepsClicksFromTheWindow() {
 
     QCOMPARE(quiterClicks.count(), 0);
     QVERIFY(windowDialogs.told.empty());
-    QCOMPARE(app.windows.loadedWindow(WindowId::Index), index);
+    QCOMPARE(app.windows.loadedWindow(std::string_view{"index"}), index);
 }
 
 QTEST_MAIN(QtWindowManagerTest)

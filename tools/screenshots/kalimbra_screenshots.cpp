@@ -1,5 +1,6 @@
 // kalimbra-screenshots OUTPUT_DIR: draws each window, built from its table by the program's
-// own builder, off screen into OUTPUT_DIR/<window>.png, with French formats and a fixed clock.
+// own builder, off screen into OUTPUT_DIR/<window name in lower case>.png, with French formats and
+// a fixed clock.
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -7,6 +8,7 @@
 #include <cstdio>
 
 #include "core/number_format.h"
+#include "shell/window_list.h"
 #include "ui/locale_date_time_format.h"
 #include "ui/qt_window_manager.h"
 
@@ -27,17 +29,6 @@ class SilentDialogs : public kalimbra::Dialogs {
 
   protected:
     std::string askWithTitle(std::string_view, std::string_view) override { return {}; }
-};
-
-struct Shot {
-    kalimbra::WindowId window;
-    const char* file;
-};
-
-constexpr Shot SHOTS[] = {
-    {kalimbra::WindowId::Index, "index.png"},       {kalimbra::WindowId::Math, "math.png"},
-    {kalimbra::WindowId::Physique, "physique.png"}, {kalimbra::WindowId::Chimie, "chimie.png"},
-    {kalimbra::WindowId::Zako, "zako.png"},
 };
 
 }  // namespace
@@ -64,17 +55,18 @@ int main(int argc, char** argv) {
     kalimbra::QtWindowManager windows(
         dialogs, [] {}, kalimbra::LoadContext{clock, format});
 
-    for (const Shot& shot : SHOTS) {
-        windows.show(shot.window);
-        QWidget* window = windows.loadedWindow(shot.window);
+    for (const kalimbra::WindowTable* table : kalimbra::allWindows()) {
+        windows.show(table->name);
+        QWidget* window = windows.loadedWindow(table->name);
         QApplication::processEvents();
-        const QString path = output.filePath(QString::fromLatin1(shot.file));
+        const QString name = QString::fromUtf8(table->name.data(), table->name.size()).toLower();
+        const QString path = output.filePath(name + QStringLiteral(".png"));
         if (!window || !window->grab().save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
         std::printf("%s\n", qPrintable(path));
-        windows.unload(shot.window);
+        windows.unload(table->name);
     }
     return 0;
 }

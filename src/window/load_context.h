@@ -1,8 +1,8 @@
 // What a window's load step may read: the clock and the user's date and time formats.
 #pragma once
 
-#include "clock.h"
-#include "date_time_format.h"
+#include "window/clock.h"
+#include "window/date_time_format.h"
 
 namespace kalimbra {
 

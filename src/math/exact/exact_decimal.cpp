@@ -1,9 +1,9 @@
 // Exact reading of a written decimal: digits, separator, exponent, turned into a rational.
-#include "exact_decimal.h"
+#include "math/exact/exact_decimal.h"
 
-#include "../core/conversions.h"
-#include "../core/failure.h"
-#include "../core/written_number.h"
+#include "core/conversions.h"
+#include "core/failure.h"
+#include "core/written_number.h"
 
 namespace kalimbra {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "clock.h"
+#include "window/clock.h"
 
 namespace kalimbra {
 

@@ -1,9 +1,9 @@
 // Correctly rounded rational to double: a 53-bit whole quotient, rounded half to even.
-#include "nearest_double.h"
+#include "math/exact/nearest_double.h"
 
 #include <cmath>
 
-#include "../core/failure.h"
+#include "core/failure.h"
 
 namespace kalimbra {
 namespace {

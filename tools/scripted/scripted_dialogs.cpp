@@ -1,5 +1,5 @@
 // Scripted answers in, transcript out.
-#include "scripted_dialogs.h"
+#include "scripted/scripted_dialogs.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs.h"
+#include "core/dialogs.h"
 
 namespace kalimbra {
 

@@ -1,5 +1,5 @@
 // Gauss-Jordan elimination on rationals: pivot on any nonzero entry, reduce every other row.
-#include "rational_elimination.h"
+#include "math/exact/rational_elimination.h"
 
 #include <utility>
 

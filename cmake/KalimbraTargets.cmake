@@ -1,5 +1,15 @@
 # Shared helpers: warnings for our own targets, and test registration.
 
+# The presets compile through ccache; where it is not installed, compile without it rather
+# than fail on every object.
+if(CMAKE_CXX_COMPILER_LAUNCHER STREQUAL "ccache")
+  find_program(KALIMBRA_CCACHE ccache)
+  if(NOT KALIMBRA_CCACHE)
+    message(STATUS "ccache not found: compiling without a compiler cache")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "")
+  endif()
+endif()
+
 function(kalimbra_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
@@ -12,20 +22,45 @@ function(kalimbra_escape_literal out text)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# add_kalimbra_test(name SOURCES a.cpp ... LIBS lib ... [QT])
-# GoogleTest tests by default; QT marks a QtTest executable, run on the offscreen platform.
+# add_kalimbra_test(name SOURCES a.cpp ... LIBS lib ... [QT] [LABEL label])
+# GoogleTest tests by default, labelled "unit"; QT marks a QtTest executable, labelled
+# "widget" and run on the offscreen platform. LABEL replaces the default label.
+#
+# Every test sets its own locale, so that no result depends on the caller's: LC_ALL wins over
+# LANG and every other LC_ variable, for the C library and for Qt alike. The program is for a
+# French desktop, so that is where the tests run. A GoogleTest process never calls
+# setlocale(LC_ALL, ""), so its C library stays in "C" whatever the variables say; the
+# variables still reach QLocale::system() and the programs a test starts. A QtTest program
+# with an application object takes the C library's locale from them too (decimal comma in
+# French), and the Qt layer follows the user's locale: each QT test runs a second time in the
+# C locale, as "<name>_locale_c" with the extra label "locale-c".
+set(KALIMBRA_TEST_LOCALE fr_FR.UTF-8)
+
 function(add_kalimbra_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   kalimbra_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(ARG_QT)
+    if(NOT ARG_LABEL)
+      set(ARG_LABEL widget)
+    endif()
     target_link_libraries(${name} PRIVATE Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${KALIMBRA_TEST_LOCALE}"
+      TIMEOUT 300 LABELS "${ARG_LABEL}")
+    add_test(NAME ${name}_locale_c COMMAND ${name})
+    set_tests_properties(${name}_locale_c PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+      TIMEOUT 300 LABELS "${ARG_LABEL};locale-c")
   else()
+    if(NOT ARG_LABEL)
+      set(ARG_LABEL unit)
+    endif()
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "LC_ALL=${KALIMBRA_TEST_LOCALE}")
   endif()
 endfunction()

@@ -93,7 +93,7 @@ struct Control {
     std::string_view tooltip;  ///< empty: none
     int tabOrder = 0;
     Click click;
-    ControlOptions options;
+    ControlOptions options = {};
 };
 
 /// A change that a load step makes to one control of the designed window.

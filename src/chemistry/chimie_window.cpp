@@ -1,4 +1,5 @@
 // The `Chimie` window as data: legend, three action buttons and "SORTIR !".
+// Wording kept as users know it, misspellings included.
 #include "chemistry/chimie_window.h"
 
 #include "chemistry/combustion.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr Rgb WHITE{0xFFFFFF};
 
-// wording kept as users know it
 constexpr const char* LEGEND =
     "Quoi ? Le vert Jaune Rouge ? Eh bien c'est simple, il s'agit des couleur du Korvane Le Vert "
     "qui signifie la Vegetation est utilise ici pour obtenir des infos sur les elements chimiques "

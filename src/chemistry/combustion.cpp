@@ -1,4 +1,5 @@
 // The two combustion balancers: the typed counts stay as typed, the coefficients are computed.
+// Wording kept as users know it, misspellings included.
 #include "chemistry/combustion.h"
 
 #include "core/calculator_action.h"
@@ -10,7 +11,7 @@ void balanceHydrocarbonCombustion(Dialogs& dialogs) {
     runAction(dialogs, Tail::WithoutDivisionMessage, [&] {
         const Evaluator calc{dialogs.numberFormat()};
         dialogs.tell("Combustion d'un hydrocarbure CxHy. Precisez x et y.");
-        // wording kept as users know it; both questions come before either answer is read.
+        // Both questions come before either answer is read.
         const Value x = Value::text(dialogs.ask("Que vos le nombre d'atome x de carbone?, Cx"));
         const Value y = Value::text(dialogs.ask("Que vos le nombre d'atome y de l'hydrogene?, Hy"));
         const Value quarterOfY = calc(y / 4);
@@ -24,7 +25,6 @@ void balanceHydrocarbonCombustion(Dialogs& dialogs) {
 void balanceAlcoholCombustion(Dialogs& dialogs) {
     runAction(dialogs, Tail::Full, [&] {
         const Evaluator calc{dialogs.numberFormat()};
-        // wording kept as users know it
         dialogs.tell(
             "Les alcools ont pour formule generale CnH(2n+1)OH. Vous etes sur le point de realiser "
             "la combustion d'un alcool. Pour cela, vous devez preciser le nombre d'atome n de "

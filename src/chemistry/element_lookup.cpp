@@ -1,4 +1,5 @@
 // Replies of the periodic-table lookup, built from the table rows with four replies of their own.
+// Wording kept as users know it, misspellings included.
 #include "chemistry/element_lookup.h"
 
 #include "core/calculator_action.h"
@@ -7,7 +8,6 @@ namespace kalimbra {
 
 namespace {
 
-// wording kept as users know it
 constexpr std::string_view INTRODUCTION =
     "Cette operateur vous permetra de connaitre le nom ou le symbole d'un corps e la table "
     "periodique des element chimiques. Vous devez Saisir la premiere lettre du nom ou du "
@@ -42,7 +42,6 @@ const OwnReplies* ownReplies(const Element& element) {
 std::string replyToSymbol(const Element& element) {
     if (const OwnReplies* own = ownReplies(element); own && !own->toSymbol.empty())
         return std::string{own->toSymbol};
-    // wording kept as users know it
     std::string reply = std::string{element.name} + ", masse atomique " +
                         std::string{element.mass} + std::string{separatorText(element.separator)} +
                         "Numeroro atomique " + std::to_string(element.atomicNumber);

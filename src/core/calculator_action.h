@@ -1,4 +1,5 @@
 // The common shape of every calculation: steps, and one failure tail that reports a failure.
+// Wording kept as users know it, misspellings included.
 #pragma once
 
 #include <string_view>
@@ -16,10 +17,7 @@ enum class Tail {
 };
 
 inline constexpr std::string_view BAD_NUMBER_MESSAGE =
-    "Vous avez tapez une lettre a la place d'un chiffre.Vous devez tapez un chiffre !";  // wording
-                                                                                         // kept as
-                                                                                         // users
-                                                                                         // know it
+    "Vous avez tapez une lettre a la place d'un chiffre.Vous devez tapez un chiffre !";
 inline constexpr std::string_view NO_SOLUTION_MESSAGE = "Pas de solution !";
 
 /// The failure tail: at most one message, chosen by the kind alone.

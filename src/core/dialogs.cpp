@@ -1,4 +1,4 @@
-// The title rule of ask: absent shows ApplicationTitle, a Value shows its text form.
+// The title rule of ask: absent shows APPLICATION_TITLE, a Value shows its text form.
 #include "core/dialogs.h"
 
 #include "core/conversions.h"
@@ -7,7 +7,7 @@ namespace kalimbra {
 
 std::string Dialogs::ask(std::string_view prompt, const Title& title) {
     const std::string shown =
-        title.value ? toText(*title.value, numberFormat()) : std::string{ApplicationTitle};
+        title.value ? toText(*title.value, numberFormat()) : std::string{APPLICATION_TITLE};
     return askWithTitle(prompt, shown);
 }
 

@@ -11,19 +11,21 @@
 namespace kalimbra {
 
 /// The title of every tell, and of an ask given no title.
-inline constexpr std::string_view ApplicationTitle = "KALIMBRA PLUS";
+inline constexpr std::string_view APPLICATION_TITLE = "KALIMBRA PLUS";
 
-/// The title argument of ask: absent (ApplicationTitle) or a Value shown by its text form.
+/// The title argument of ask: the application's title, or a variable shown by its text form.
 struct Title {
-    std::optional<Value> value;
+    std::optional<Value> value;  ///< none: APPLICATION_TITLE
+
+    /// APPLICATION_TITLE.
+    static Title application() { return Title{std::nullopt}; }
+    /// The title of a variable that was never given a value (it shows the empty text).
+    static Title empty() { return Title{Value{}}; }
+    /// The title of a variable: its number or text.
+    static Title of(const Value& variable) { return Title{variable}; }
+    /// The title of a 16-bit integer variable (it shows its number).
+    static Title of(std::int16_t variable) { return Title{Value::integer(variable)}; }
 };
-/// The title of a 16-bit integer variable (it shows its number).
-inline Title titleOf(std::int16_t variable) {
-    return Title{Value::integer(variable)};
-}
-inline Title titleOf(const Value& variable) {
-    return Title{variable};
-}
 
 /// The dialog service of the user-interface layer. Both operations block until answered.
 class Dialogs {
@@ -31,8 +33,8 @@ class Dialogs {
     virtual ~Dialogs() = default;
 
     /// Asks one line of text; Cancel or any other way out gives the empty text.
-    std::string ask(std::string_view prompt, const Title& title = {});
-    /// Shows a message with ApplicationTitle and one OK; a line feed starts a new line.
+    std::string ask(std::string_view prompt, const Title& title = Title::application());
+    /// Shows a message with APPLICATION_TITLE and one OK; a line feed starts a new line.
     virtual void tell(std::string_view text) = 0;
     /// The user's number format, for reading answers and showing numbers.
     virtual const NumberFormat& numberFormat() const = 0;

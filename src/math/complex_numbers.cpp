@@ -44,7 +44,7 @@ std::int16_t roundedQuotient(const Evaluator& calc, std::int16_t numerator, std:
 
 void addComplex(Dialogs& dialogs) {
     runAction(dialogs, Tail::Full, [&] {
-        const TwoComplexes z = askTwoComplexes(dialogs, Title{});
+        const TwoComplexes z = askTwoComplexes(dialogs, Title::application());
         const std::int16_t re = add16(z.x1, z.x2);
         const std::int16_t im = add16(z.y1, z.y2);
         dialogs.tell(" La somme de vos deux nombres complexes est Z=z1 + z2 = \n" +
@@ -55,7 +55,7 @@ void addComplex(Dialogs& dialogs) {
 void multiplyComplex(Dialogs& dialogs) {
     runAction(dialogs, Tail::Full, [&] {
         // The questions are titled by a result not set yet: an empty title.
-        const TwoComplexes z = askTwoComplexes(dialogs, titleOf(Value{}));
+        const TwoComplexes z = askTwoComplexes(dialogs, Title::empty());
         const std::int16_t re = subtract16(multiply16(z.x1, z.x2), multiply16(z.y1, z.y2));
         const std::int16_t im = add16(multiply16(z.x1, z.y2), multiply16(z.x2, z.y1));
         dialogs.tell("Le produit de vos deux nombres complexes est Z=z1 x z2 = " +
@@ -66,7 +66,7 @@ void multiplyComplex(Dialogs& dialogs) {
 void divideComplex(Dialogs& dialogs) {
     runAction(dialogs, Tail::Full, [&] {
         const Evaluator calc{dialogs.numberFormat()};
-        const TwoComplexes z = askTwoComplexes(dialogs, titleOf(Value{}));
+        const TwoComplexes z = askTwoComplexes(dialogs, Title::empty());
         // z2 = 0 makes the real part 0 / 0: an Overflow that ends the action silently.
         const std::int16_t re = roundedQuotient(
             calc, add16(multiply16(z.x1, z.x2), multiply16(z.y1, z.y2)), z.x2, z.y2);
@@ -81,7 +81,7 @@ void modulusAndArgument(Dialogs& dialogs) {
     runAction(dialogs, Tail::Full, [&] {
         const NumberFormat& format = dialogs.numberFormat();
         const Evaluator calc{format};
-        const Title untitled = titleOf(Value{});
+        const Title untitled = Title::empty();
         const std::int16_t x = readInteger16(
             dialogs.ask("Saisissez la valeur de la partie reelle de Z", untitled), format);
         const std::int16_t y = readInteger16(

@@ -1,4 +1,5 @@
 // aX + b = 0 on 16-bit whole coefficients; aX² + bX + c = 0 on the coefficients as typed.
+// Wording kept as users know it, misspellings included.
 #include "math/equation_solvers.h"
 
 #include "core/calculator_action.h"
@@ -15,9 +16,9 @@ void solveFirstDegree(Dialogs& dialogs) {
         // Both questions are titled by a 16-bit variable the solver never sets: "0".
         const std::int16_t untouched = 0;
         const std::int16_t a =
-            readInteger16(dialogs.ask("Saisissez la valeur de a", titleOf(untouched)), format);
+            readInteger16(dialogs.ask("Saisissez la valeur de a", Title::of(untouched)), format);
         const std::int16_t b =
-            readInteger16(dialogs.ask("Saisissez la valeur de b", titleOf(untouched)), format);
+            readInteger16(dialogs.ask("Saisissez la valeur de b", Title::of(untouched)), format);
         const std::int16_t minusB = negate16(b);
         const Value x = calc(Value::real(minusB) / Value::real(a));
         dialogs.tell(calc.text("La solution cherchee est  x= " & x));
@@ -28,7 +29,7 @@ void solveSecondDegree(Dialogs& dialogs) {
     runAction(dialogs, Tail::Full, [&] {
         const Evaluator calc{dialogs.numberFormat()};
         // The questions are titled by a result the solver has not set yet: an empty title.
-        const Title untitled = titleOf(Value{});
+        const Title untitled = Title::empty();
         const Value a = Value::text(dialogs.ask("Saisissez la valeur de a", untitled));
         if (calc.equals(a, 0)) {
             dialogs.tell("a ne peut pas etre nul");
@@ -40,7 +41,6 @@ void solveSecondDegree(Dialogs& dialogs) {
         if (calc.atLeast(d, 0)) {
             const Value x1 = calc((-b - power(d, 0.5)) / (2 * a));
             const Value x2 = calc((-b + power(d, 0.5)) / (2 * a));
-            // wording kept as users know it
             dialogs.tell(
                 calc.text("Les solution de votre equations sont X1= " & x1 & "et X2= " & x2));
             return;

@@ -1,4 +1,5 @@
 // The mathematics window: equations, systems and complex numbers in three coloured columns.
+// Wording kept as users know it, misspellings included.
 #include "math/math_window.h"
 
 #include "math/complex_numbers.h"
@@ -10,7 +11,6 @@
 namespace kalimbra {
 
 std::string mathFarewell() {
-    // wording kept as users know it
     return std::string{
                " Si ton prof te donne du file a retordre avec ses equations et systemes "
                "d'equation ou s'il prefere t'exploser par les complexes, pense a ton vieu "
@@ -20,7 +20,6 @@ std::string mathFarewell() {
 }
 
 std::string mathIntroduction() {
-    // wording kept as users know it
     return std::string{
                "La plus part des problemes dans la vie pratique se ramenent a des "
                "equations et des systemes d'equations. En math n'inexistance de la racine "
@@ -48,7 +47,6 @@ WindowTable makeMathWindow() {
         .icon = Picture::Icon,
         .controls = {},
     };
-    // wording of captions and tooltips kept as users know it
     // clang-format off
     table.controls = {
         // name       kind       caption                        left  top   width height background foreground  font

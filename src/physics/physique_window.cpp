@@ -1,4 +1,5 @@
 // The satellite page: a text about satellites, the five calculators and "SORTIR !".
+// Wording and runs of spaces kept as users know them, misspellings included.
 #include "physics/physique_window.h"
 
 #include "physics/satellite_calculators.h"
@@ -7,7 +8,6 @@
 namespace kalimbra {
 
 std::string satelliteText() {
-    // wording and runs of spaces kept as users know them
     return "      Un satellite est geostationnaire s'il gravite au tour de la terre en suivant "
            "l'equateur. Il exite des satellites artifitiels graces aux quels nous pouvons "
            "comuniquer par telephone par le net etc...  et qui  aide aussi la meteo pour la "
@@ -39,7 +39,7 @@ WindowTable makePhysiqueWindow() {
             "Calcule l'acceleration d'un satellite !",
             1, Click::run(computeAcceleration)},
         {"Command5", K::Button, "Periode",      {2760, 2400, 2415, 1095}, YELLOW, {},   button,
-            "Calcule la periode de d'evolution d'un satellite !",  // wording kept as users know it
+            "Calcule la periode de d'evolution d'un satellite !",
             4, Click::run(computePeriod)},
         {"Command2", K::Button, "Energie",      {5400, 2400, 2415, 1095}, RED,    {},   button,
             "Calcule les energies cinetique, potentielle et mecanique d'un satellite !",

@@ -1,4 +1,5 @@
 // Newtonian gravitation for a satellite: each answer stays a typed text, read at each use.
+// Wording kept as users know it, misspellings included.
 #include "physics/satellite_calculators.h"
 
 #include "core/calculator_action.h"
@@ -29,7 +30,7 @@ Formula squareRootExponent() {
 
 // Every question but the first of "Acceleration" shows an empty title.
 Title untitled() {
-    return titleOf(Value{});
+    return Title::empty();
 }
 
 Value askText(Dialogs& dialogs, std::string_view prompt, const Title& title = untitled()) {
@@ -47,7 +48,6 @@ void computeSpeed(Dialogs& dialogs) {
     runAction(dialogs, Tail::Full, [&] {
         const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = withWholeRadius();
         const Evaluator calc{dialogs.numberFormat()};
-        // wording kept as users know it
         const Value d = askText(dialogs,
                                 "Quelle est la distance qui seppart votre satellite de la terre? "
                                 "J'ai besoin de la connetre pour vous calculer la vitesse.");
@@ -62,7 +62,6 @@ void computeAltitude(Dialogs& dialogs) {
     runAction(dialogs, Tail::Full, [&] {
         const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = withRealRadius();
         const Evaluator calc{dialogs.numberFormat()};
-        // wording kept as users know it
         const Value v = askText(dialogs,
                                 "Quelle est la vitesse de votre satellite? J'ai besoin de la "
                                 "connetre pour vous derterminer son orbite.");
@@ -112,13 +111,13 @@ void computeAcceleration(Dialogs& dialogs) {
     runAction(dialogs, Tail::Full, [&] {
         const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = withWholeRadius();
         const Evaluator calc{dialogs.numberFormat()};
-        // wording kept as users know it; the only question titled "KALIMBRA PLUS"
+        // the only question titled "KALIMBRA PLUS"
         const Value choice = askText(dialogs,
                                      "Quels sont les parametres que vous connaissez pour que je "
                                      "vous aide a determiner son accelleration? Tapez 1 si vous "
                                      "connaissez sa vitesse et son rayon et 0 si vous connaissez "
                                      "son orbite.",
-                                     Title{});
+                                     Title::application());
         // Any other choice leaves the acceleration unset: the message shows nothing for it.
         Value a;
         if (calc.equals(choice, 1)) {

@@ -1,11 +1,11 @@
 // The greeting ranges, tested from the morning on; what is left is the small hours.
+// Wording kept as users know it, misspellings included.
 #include "shell/greeting.h"
 
 namespace kalimbra {
 
 namespace {
 
-// wording kept as users know it
 constexpr std::string_view MORNING = "Bonjour";
 constexpr std::string_view AFTERNOON = "Bon apres midi";
 constexpr std::string_view EVENING = "Bonne soiree";

@@ -1,4 +1,5 @@
 // The main menu: three subject tiles, the author's picture, the credit line and "QUITER".
+// Wording kept as users know it, misspellings included.
 #include "shell/index_window.h"
 
 #include "chemistry/chimie_window.h"
@@ -10,7 +11,6 @@
 namespace kalimbra {
 
 std::string quitFarewell() {
-    // wording kept as users know it
     return std::string{
                " Merci d'utiliser KALIMBRA PLUS.N'hesite pas de me contacter par e-mail a "} +
            std::string{CONTACT_EMAIL} + " ou par telephone au " + std::string{CONTACT_PHONE} +

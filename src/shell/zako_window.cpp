@@ -1,4 +1,5 @@
 // The author page: the portrait, the date and time, a greeting by the hour and "Sortir".
+// Wording kept as users know it, misspellings included.
 #include "shell/zako_window.h"
 
 #include "shell/greeting.h"
@@ -25,7 +26,6 @@ std::string zakoIntroduction() {
 }
 
 std::string dateAndTimeText(const LocalDateTime& moment, const DateTimeFormat& format) {
-    // wording kept as users know it
     return "Aujourd'huit c'est le, " + format.shortDate(moment) + "\n" + "Il est, " +
            format.longTime(moment);
 }

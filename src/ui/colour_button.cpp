@@ -1,3 +1,4 @@
+// A push button whose face is filled with one colour, its caption centred and wrapped.
 #include "ui/colour_button.h"
 
 #include <QKeyEvent>

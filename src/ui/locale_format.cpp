@@ -1,3 +1,4 @@
+// The decimal separator of a Qt locale, as the calculations read and write numbers.
 #include "ui/locale_format.h"
 
 namespace kalimbra {

@@ -1,3 +1,4 @@
+// The two modal dialogs as Qt shows them: an input dialog and a message box without icon.
 #include "ui/qt_dialogs.h"
 
 #include <QInputDialog>
@@ -29,7 +30,7 @@ std::string QtDialogs::askWithTitle(std::string_view prompt, std::string_view sh
 void QtDialogs::tell(std::string_view text) {
     QMessageBox box(parentWindow());
     box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(toQString(ApplicationTitle));
+    box.setWindowTitle(toQString(APPLICATION_TITLE));
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(toQString(text));

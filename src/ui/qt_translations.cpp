@@ -1,3 +1,4 @@
+// Qt's own translations, so standard buttons speak the user's language.
 #include "ui/qt_translations.h"
 
 #include <QLibraryInfo>

@@ -1,3 +1,4 @@
+// A tile caption whose run of leading spaces wraps like words, so its word stands lower.
 #include "ui/spaced_caption_label.h"
 
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// A fixed-size tool window with an unscaled background picture; its close box unloads it.
 #include "ui/tool_window.h"
 
 #include <QCloseEvent>

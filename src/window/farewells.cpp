@@ -1,5 +1,5 @@
 // Farewell messages shared by several windows, with the contact details of the build.
-// Wording kept as users know it.
+// Wording kept as users know it, misspellings included.
 #include "window/farewells.h"
 
 #include "window/settings.h"

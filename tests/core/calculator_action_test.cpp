@@ -58,9 +58,9 @@ TEST(RunAction, SuccessfulStepsShowNothingAfterwards) {
 TEST(Ask, TitleShowsApplicationTitleOrTheValueText) {
     ScriptedDialogs dialogs{{"1", "2", "3", "4"}, FRENCH_FORMAT};
     dialogs.ask("sans titre");
-    dialogs.ask("vide", titleOf(Value{}));
-    dialogs.ask("zero", titleOf(std::int16_t{0}));
-    dialogs.ask("double", titleOf(Value::real(2.5)));
+    dialogs.ask("vide", Title::empty());
+    dialogs.ask("zero", Title::of(std::int16_t{0}));
+    dialogs.ask("double", Title::of(Value::real(2.5)));
     ASSERT_EQ(dialogs.transcript().size(), 4u);
     EXPECT_EQ(dialogs.transcript()[0].title, "KALIMBRA PLUS");
     EXPECT_EQ(dialogs.transcript()[1].title, "");

@@ -1,3 +1,4 @@
+// Answers the modal dialogs of a test as they open, from a script.
 #include "support/modal_driver.h"
 
 #include <QApplication>

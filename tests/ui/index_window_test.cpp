@@ -1,3 +1,4 @@
+// The main menu as real widgets: tiles, picture, credit line and "QUITER".
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// The decimal separator taken from Qt locales.
 #include <QTest>
 
 #include "ui/locale_format.h"

@@ -1,3 +1,4 @@
+// The real Qt input dialog and message box: titles, texts, buttons, Cancel and Escape.
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -137,10 +138,10 @@ void QtDialogsTest::askFieldStartsEmptyAndHoldsAtMost255Characters() {
 void QtDialogsTest::askShowsTheTitle_data() {
     QTest::addColumn<kalimbra::Title>("title");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("none") << kalimbra::Title{} << "KALIMBRA PLUS";
-    QTest::newRow("empty text") << kalimbra::titleOf(kalimbra::Value::text("")) << " ";
-    QTest::newRow("integer zero") << kalimbra::titleOf(std::int16_t{0}) << "0";
-    QTest::newRow("text") << kalimbra::titleOf(kalimbra::Value::text("Volume")) << "Volume";
+    QTest::newRow("none") << kalimbra::Title::application() << "KALIMBRA PLUS";
+    QTest::newRow("empty text") << kalimbra::Title::of(kalimbra::Value::text("")) << " ";
+    QTest::newRow("integer zero") << kalimbra::Title::of(std::int16_t{0}) << "0";
+    QTest::newRow("text") << kalimbra::Title::of(kalimbra::Value::text("Volume")) << "Volume";
 }
 
 void QtDialogsTest::askShowsTheTitle() {

@@ -1,3 +1,4 @@
+// Qt's French translations give the dialogs French buttons.
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTest>

@@ -1,3 +1,4 @@
+// Loading, showing and unloading real windows, and when the application ends.
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>

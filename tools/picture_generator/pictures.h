@@ -1,3 +1,4 @@
+// The drawing of each picture of the application, one function per picture.
 #pragma once
 
 #include <QImage>

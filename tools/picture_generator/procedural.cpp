@@ -1,3 +1,4 @@
+// Noise, gradients and colour helpers shared by the picture drawings.
 #include "procedural.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Noise, gradients and colour helpers shared by the picture drawings.
 #pragma once
 
 #include <QColor>

@@ -40,5 +40,9 @@ function(kalimbra_layer_check)
     COMMENT "Checking that each layer includes only the layers it may use"
     VERBATIM)
   add_custom_target(kalimbra_layer_includes ALL DEPENDS ${stamp})
+  # Whatever is built, the check comes first, so a breach never compiles quietly.
+  foreach(layer IN LISTS layers)
+    add_dependencies(kalimbra_${layer} kalimbra_layer_includes)
+  endforeach()
   set(KALIMBRA_LAYER_CHECK_COMMAND ${check_command} PARENT_SCOPE)
 endfunction()

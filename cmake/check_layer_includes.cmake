@@ -57,5 +57,7 @@ foreach(layer IN LISTS KALIMBRA_LAYERS)
 endforeach()
 
 if(NOT faults STREQUAL "")
-  message(FATAL_ERROR "Layer rule broken:\n${faults}")
+  # Printed as is (FATAL_ERROR would rewrap the lines), then the check fails.
+  message("Layer rule broken:\n${faults}")
+  message(FATAL_ERROR "Each file may include only the layers its layer uses (src/CMakeLists.txt).")
 endif()

@@ -1,0 +1,2 @@
+// Breach: a subject uses the shell.
+#include "shell/window_list.h"

@@ -1,0 +1,2 @@
+// Breach: core uses GMP.
+#include <gmpxx.h>

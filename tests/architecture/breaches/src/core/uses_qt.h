@@ -1,0 +1,2 @@
+// Breach: core uses Qt.
+#include <QString>

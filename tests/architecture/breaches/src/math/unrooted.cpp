@@ -1,0 +1,2 @@
+// Breach: an include not rooted at src/.
+#include "sum_product.h"

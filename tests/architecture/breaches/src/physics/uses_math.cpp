@@ -1,0 +1,2 @@
+// Breach: a subject uses another subject.
+#include "math/math_window.h"

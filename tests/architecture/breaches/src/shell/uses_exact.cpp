@@ -1,0 +1,2 @@
+// Breach: the exact arithmetic is private to math.
+#include "math/exact/exact_decimal.h"

@@ -1,0 +1,5 @@
+// Allowed: ui uses Qt, the shell and the standard library.
+#include <QWidget>
+#include <string>
+
+#include "shell/window_list.h"

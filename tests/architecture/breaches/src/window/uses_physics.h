@@ -1,0 +1,2 @@
+// Breach: the vocabulary uses a subject.
+#include "physics/physique_window.h"

@@ -7,6 +7,7 @@
 #include <QEvent>
 
 #include "core/number_format.h"
+#include "shell/window_list.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
 #include "window/window_table.h"
@@ -24,13 +25,6 @@ void showAndUnload(benchmark::State& state, std::string_view window) {
     }
 }
 
-BENCHMARK_CAPTURE(showAndUnload, index, std::string_view{"index"})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(showAndUnload, Math, std::string_view{"Math"})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(showAndUnload, Physique, std::string_view{"Physique"})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(showAndUnload, Chimie, std::string_view{"Chimie"})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(showAndUnload, ZAKO, std::string_view{"ZAKO"})->Unit(benchmark::kMillisecond);
-
 }  // namespace
 }  // namespace kalimbra
 
@@ -38,6 +32,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform warns on every raise; thousands of lines would bury the table.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    for (const kalimbra::WindowTable* table : kalimbra::allWindows())
+        benchmark::RegisterBenchmark(("showAndUnload/" + std::string{table->name}).c_str(),
+                                     kalimbra::showAndUnload, table->name)
+            ->Unit(benchmark::kMillisecond);
     QApplication application{argc, argv};
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "shell/window_list.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_manager.h"
 #include "window/window_table.h"
@@ -48,12 +49,6 @@ struct Step {
 /// Every window shown then unloaded `cycles` times, with measurements after the first tenth
 /// and at the end of each window's turn; one round first loads what a process loads once.
 std::vector<Step> plan(int cycles) {
-    const std::pair<const char*, std::string_view> all[] = {
-        {"index", std::string_view{"index"}},
-        {"Math", std::string_view{"Math"}},
-        {"Physique", std::string_view{"Physique"}},
-        {"Chimie", std::string_view{"Chimie"}},
-        {"ZAKO", std::string_view{"ZAKO"}}};
     std::vector<Step> steps;
     auto cycle = [&steps](std::string_view window, int times) {
         for (int i = 0; i < times; ++i) {
@@ -61,13 +56,14 @@ std::vector<Step> plan(int cycles) {
             steps.push_back({Step::Kind::Unload, window, {}});
         }
     };
-    for (const auto& [name, window] : all) cycle(window, 1);
+    for (const WindowTable* table : allWindows()) cycle(table->name, 1);
     steps.push_back({Step::Kind::Measure, {}, "before"});
-    for (const auto& [name, window] : all) {
-        cycle(window, cycles / 10);
-        steps.push_back({Step::Kind::Measure, {}, std::string{name} + " 10%"});
-        cycle(window, cycles - cycles / 10);
-        steps.push_back({Step::Kind::Measure, {}, std::string{name} + " 100%"});
+    for (const WindowTable* table : allWindows()) {
+        const std::string name{table->name};
+        cycle(table->name, cycles / 10);
+        steps.push_back({Step::Kind::Measure, {}, name + " 10%"});
+        cycle(table->name, cycles - cycles / 10);
+        steps.push_back({Step::Kind::Measure, {}, name + " 100%"});
     }
     return steps;
 }

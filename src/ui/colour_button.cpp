@@ -2,6 +2,7 @@
 #include "ui/colour_button.h"
 
 #include <QKeyEvent>
+#include <QPen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -23,11 +24,16 @@ void ColourButton::paintEvent(QPaintEvent*) {
     const QRect face = rect().adjusted(frame, frame, -frame, -frame);
     painter.fillRect(face, face_);
 
+    // The focused button is framed from the moment its window appears, not only after a key
+    // press as the style would: Enter acts on it at once. Black dashes over white read on
+    // every face colour, even on a 17-pixel bar.
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = face.adjusted(1, 1, -1, -1);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        const QRect frameRect = face.adjusted(1, 1, -2, -2);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(frameRect);
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawRect(frameRect);
     }
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRect captionArea = isDown() ? face.translated(1, 1) : face;

@@ -1,40 +1,84 @@
 // The two modal dialogs as Qt shows them: an input dialog and a message box without icon.
 #include "ui/qt_dialogs.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
+#include "ui/answer_field_rules.h"
 #include "ui/qt_text.h"
 
 namespace kalimbra {
 
+namespace {
+
+// A title bar, a close box and only that: nothing to minimise or maximise, so a dialog can
+// never vanish while its window waits for it.
+constexpr Qt::WindowFlags DIALOG_FLAGS =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// The room the window manager's frame takes around a dialog, and beside a title.
+constexpr int FRAME_ALLOWANCE = 16;
+constexpr int TITLE_BAR_ALLOWANCE = 96;
+
+// The widest a dialog may be on the screen it opens on, frame included.
+int widestOnScreen(const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() - FRAME_ALLOWANCE : QWIDGETSIZE_MAX;
+}
+
+// Wide enough that the title is never elided, as far as the screen allows.
+void keepTitleWhole(QMessageBox& box, int widest) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const int titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle());
+    const int wanted = std::min(titleWidth + TITLE_BAR_ALLOWANCE, widest);
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
+
 QtDialogs::QtDialogs(NumberFormat format) : format_(std::move(format)) {}
 
 std::string QtDialogs::askWithTitle(std::string_view prompt, std::string_view shownTitle) {
-    QInputDialog dialog(parentWindow());
+    QInputDialog dialog(parentWindow(), DIALOG_FLAGS);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(toQString(prompt));
     // X11 shows the program name in place of an empty title.
     dialog.setWindowTitle(shownTitle.empty() ? QStringLiteral(" ") : toQString(shownTitle));
     dialog.setTextValue(QString{});
-    // A prompt is never markup, even when it holds a '<'.
-    if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    if (auto* field = dialog.findChild<QLineEdit*>()) field->setMaxLength(MAX_ANSWER_LENGTH);
+    // A prompt is never markup, even when it holds a '<'; a long one wraps over lines at a
+    // width that fits the screen.
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
+    dialog.setMaximumWidth(widestOnScreen(parentWindow()));
+    // The field itself takes more than fits, so that the rules see a whole paste and can
+    // refuse it rather than keep a cut part.
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setValidator(new AnswerFieldRules(MAX_ANSWER_LENGTH, field));
     if (dialog.exec() != QDialog::Accepted) return {};
     return toUtf8(dialog.textValue());
 }
 
 void QtDialogs::tell(std::string_view text) {
     QMessageBox box(parentWindow());
+    box.setWindowFlags(DIALOG_FLAGS);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(toQString(APPLICATION_TITLE));
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(toQString(text));
     box.setStandardButtons(QMessageBox::Ok);
+    keepTitleWhole(box, widestOnScreen(parentWindow()));
     box.exec();
 }
 

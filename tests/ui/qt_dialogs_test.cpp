@@ -1,5 +1,7 @@
 // The real Qt input dialog and message box: titles, texts, buttons, Cancel and Escape.
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +81,9 @@ class QtDialogsTest : public QObject {
     void askGivesEmptyTextWhenNotConfirmed_data();
     void askGivesEmptyTextWhenNotConfirmed();
     void askFieldStartsEmptyAndHoldsAtMost255Characters();
+    void pastedLineBreaksBecomeBlanks_data();
+    void pastedLineBreaksBecomeBlanks();
+    void pasteThatDoesNotFitIsRefusedWhole();
     void askShowsTheTitle_data();
     void askShowsTheTitle();
     void askShowsThePromptAsPlainText();
@@ -120,19 +125,58 @@ void QtDialogsTest::askGivesEmptyTextWhenNotConfirmed() {
 void QtDialogsTest::askFieldStartsEmptyAndHoldsAtMost255Characters() {
     kalimbra::QtDialogs dialogs{kalimbra::FRENCH_FORMAT};
     QString initialText = "not seen";
-    int maxLength = 0;
     onNextModal([&](QWidget* dialog) {
         if (auto* field = dialog->findChild<QLineEdit*>()) {
             initialText = field->text();
-            maxLength = field->maxLength();
             type(field, QString(300, u'7'));
         }
         leave(dialog, WayOut::OkButton);
     });
     const std::string answer = dialogs.ask("Nombre ?");
     QCOMPARE(initialText, QString{});
-    QCOMPARE(maxLength, 255);
     QCOMPARE(answer, std::string(255, '7'));
+}
+
+// Pastes through the real clipboard with the keyboard's paste shortcut, then confirms.
+void answerByPasting(const QString& typedFirst, const QString& pasted, QString* fieldAfterPaste) {
+    onNextModal([=](QWidget* dialog) {
+        if (auto* field = dialog->findChild<QLineEdit*>()) {
+            type(field, typedFirst);
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keySequence(field, QKeySequence::Paste);
+            *fieldAfterPaste = field->text();
+        }
+        leave(dialog, WayOut::OkButton);
+    });
+}
+
+void QtDialogsTest::pastedLineBreaksBecomeBlanks_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("line end") << "2\n"
+                              << "2 ";
+    QTest::newRow("Windows line end") << "-6\r\n"
+                                      << "-6 ";
+    QTest::newRow("three lines") << "Spoutnik\nVoyager\nHubble"
+                                 << "Spoutnik Voyager Hubble";
+}
+
+void QtDialogsTest::pastedLineBreaksBecomeBlanks() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, answer);
+    kalimbra::QtDialogs dialogs{kalimbra::FRENCH_FORMAT};
+    QString field;
+    answerByPasting({}, pasted, &field);
+    QCOMPARE(dialogs.ask("Nombre ?"), answer.toStdString());
+    QCOMPARE(field, answer);
+}
+
+void QtDialogsTest::pasteThatDoesNotFitIsRefusedWhole() {
+    kalimbra::QtDialogs dialogs{kalimbra::FRENCH_FORMAT};
+    QString field;
+    answerByPasting("12", "1" + QString(300, u'0'), &field);
+    QCOMPARE(dialogs.ask("Nombre ?"), std::string{"12"});
+    QCOMPARE(field, QString{"12"});
 }
 
 void QtDialogsTest::askShowsTheTitle_data() {

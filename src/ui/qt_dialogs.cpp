@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 
@@ -40,6 +41,25 @@ void keepTitleWhole(QMessageBox& box, int widest) {
     const int wanted = std::min(titleWidth + TITLE_BAR_ALLOWANCE, widest);
     grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// A word wider than a message box may be (a satellite named with 300 letters) may break
+// anywhere, so no part of it is ever hidden: a zero-width break chance follows each of its
+// characters. Ordinary words are left as they are.
+QString breakableAnywhereIfTooWide(const QString& text, const QFontMetrics& metrics, int widest) {
+    static const QRegularExpression WORD{QStringLiteral("\\S+")};
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& word : WORD.globalMatch(text)) {
+        if (metrics.horizontalAdvance(word.captured()) <= widest) continue;
+        result += text.mid(copied, word.capturedStart() - copied);
+        for (const QChar character : word.captured()) {
+            result += character;
+            if (!character.isHighSurrogate()) result += QChar(0x200B);
+        }
+        copied = word.capturedEnd();
+    }
+    return copied == 0 ? text : result + text.mid(copied);
 }
 
 }  // namespace
@@ -76,9 +96,10 @@ void QtDialogs::tell(std::string_view text) {
     box.setWindowTitle(toQString(APPLICATION_TITLE));
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(toQString(text));
+    const int widest = widestOnScreen(parentWindow());
+    box.setText(breakableAnywhereIfTooWide(toQString(text), box.fontMetrics(), widest / 2));
     box.setStandardButtons(QMessageBox::Ok);
-    keepTitleWhole(box, widestOnScreen(parentWindow()));
+    keepTitleWhole(box, widest);
     box.exec();
 }
 

@@ -30,6 +30,8 @@ void collectTexts(std::set<std::string>& prompts, std::set<std::string>& message
         }
     }
     messages.insert(kalimbra::helpOfferFarewell());
+    // A name typed by the user may be one very long word.
+    messages.insert("Le satellite " + std::string(300, 'A') + " est a 393800Km de la terre.");
 }
 
 // Empty when the dialog lies on the screen with its text whole; otherwise what is wrong.

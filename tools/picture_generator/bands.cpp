@@ -11,6 +11,10 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr double kBandWidth = 92.0;
+// Share of their light the bands keep in the dark top part, and where that part ends.
+constexpr double kDeepLight = 0.5;
+constexpr double kDeepEnd = 118.0;
+constexpr double kLitStart = 190.0;
 
 const Rgb kBandColours[] = {
     {0.16, 0.36, 0.95},  // blue
@@ -34,15 +38,19 @@ Rgb shadeBands(double x, double y) {
     const Rgb& next = kBandColours[(((index + 1) % kBandCount) + kBandCount) % kBandCount];
     Rgb colour = mix(here, next, smoothstep(0.0, 1.0, shifted - index));
 
-    // A soft shaft of light runs down the middle of each band.
+    // The bands rise out of the deep: dark across the top, where the white legend stands
+    // (down to y = 121), and in full light only below it.
+    const double risen = smoothstep(kDeepEnd, kLitStart, y);
+
+    // A soft shaft of light runs down the middle of each band, pale only where it is lit.
     const double offset = (within - 0.5) / 0.22;
     const double shaft = std::exp(-offset * offset);
-    colour = mix(colour, Rgb{0.90, 0.97, 1.0}, 0.30 * shaft);
+    colour = mix(colour, Rgb{0.90, 0.97, 1.0}, 0.30 * shaft * risen);
     colour = scaled(colour, 0.86 + 0.14 * shaft);
 
-    // Slightly darker at the bottom, with a faint shimmer along each shaft.
+    // Slightly darker again towards the bottom, with a faint shimmer along each shaft.
     const double shimmer = 0.95 + 0.05 * fbm(x * 0.03, y * 0.003, 3, 53U);
-    const double vertical = 1.0 - 0.22 * smoothstep(0.0, kHeight, y);
+    const double vertical = mix(kDeepLight, 1.0, risen) - 0.12 * smoothstep(kLitStart, kHeight, y);
     return scaled(colour, shimmer * vertical);
 }
 

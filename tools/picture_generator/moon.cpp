@@ -1,5 +1,7 @@
 // Photograph-like oblique view of the lunar surface: noisy grey terrain covered
-// with craters, lit by a low sun from the left, under a black starry sky.
+// with craters, lit by a low sun from the left, under a thin band of black starry sky.
+// The window's blue introduction stands across the top (y = 16 to 89), so the limb runs
+// just above it and the far plains under the text are bright and smooth.
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +28,7 @@ struct Raster {
 
 // Perspective of a flat plain seen from above at a grazing angle: screen row y
 // maps to ground distance z = kDepthScale / (y - kHorizonY + kLimbOffset).
-constexpr double kHorizonY = 40.0;
+constexpr double kHorizonY = 10.0;
 constexpr double kLimbOffset = 60.0;
 constexpr double kDepthScale = 60000.0;
 constexpr double kFocal = 826.0;
@@ -34,6 +36,18 @@ constexpr double kCentreX = 400.0;
 
 // Sun low on the left: height lost per ground unit travelled away from it.
 constexpr double kSunSlope = 0.30;
+
+// The far plains, down to kCalmEnd, show little relief and no shadow, and take more light;
+// the full crater field shows from kDetailStart on.
+constexpr double kCalmEnd = 92.0;
+constexpr double kDetailStart = 150.0;
+constexpr double kFarExposure = 1.45;
+constexpr double kNearExposure = 0.75;
+
+// 1 on the calm far plains, 0 on the detailed ground nearer the viewer.
+double calm(double y) {
+    return 1.0 - smoothstep(kCalmEnd, kDetailStart, y);
+}
 
 double groundDepth(double y) {
     return kDepthScale / (y - kHorizonY + kLimbOffset);
@@ -57,10 +71,10 @@ double pixelsAlong(double y) {
     return d * d / kDepthScale;
 }
 
-// The limb of the Moon bows gently upwards in the middle.
+// The limb of the Moon bows gently upwards in the middle, above the window's text.
 double skyLine(double x) {
     const double t = (x - 430.0) / 480.0;
-    return 30.0 + 30.0 * t * t;
+    return 7.0 + 7.0 * t * t;
 }
 
 struct Crater {
@@ -97,7 +111,7 @@ std::vector<Crater> scatterCraters(const Raster& raster) {
     Rng rng(0x300ACEULL);
     std::vector<Crater> craters;
     const double nearest = groundDepth(kHeight);
-    const double farthest = groundDepth(20.0);
+    const double farthest = groundDepth(0.0);
     for (int i = 0; i < 70000; ++i) {
         // Depth drawn so that craters are spread evenly over the ground area.
         const double s = rng.uniform();
@@ -173,8 +187,9 @@ std::vector<double> castShadows(const Raster& raster, const std::vector<double>&
             const double h = height[y * width + x];
             horizon -= drop;
             if (h < horizon) {
-                // Soft edge so shadow borders are not jagged.
-                lit[y * width + x] = clamp01(1.0 - (horizon - h) * 4.0);
+                // Soft edge so shadow borders are not jagged; none on the far plains.
+                const double shadow = clamp01(1.0 - (horizon - h) * 4.0);
+                lit[y * width + x] = mix(shadow, 1.0, calm(raster.design(y)));
             } else {
                 horizon = h;
             }
@@ -192,9 +207,14 @@ Rgb shadeGround(const Raster& raster, const std::vector<double>& height,
         return height[py * width + px];
     };
     const double row = raster.design(y);
-    // Slopes in ground units; screen rows run towards the viewer.
-    const double slopeU = (at(x + 1, y) - at(x - 1, y)) * 0.5 * (pixelsAcross(row) * raster.scale);
-    const double slopeV = -(at(x, y + 1) - at(x, y - 1)) * 0.5 * (pixelsAlong(row) * raster.scale);
+    const double far = calm(row);
+    // Slopes in ground units; screen rows run towards the viewer. The far plains keep a
+    // tenth of their relief.
+    const double relief = 1.0 - 0.9 * far;
+    const double slopeU =
+        (at(x + 1, y) - at(x - 1, y)) * 0.5 * (pixelsAcross(row) * raster.scale) * relief;
+    const double slopeV =
+        -(at(x, y + 1) - at(x, y - 1)) * 0.5 * (pixelsAlong(row) * raster.scale) * relief;
     const double nx = -slopeU;
     const double ny = -slopeV;
     const double nz = 1.0;
@@ -205,10 +225,12 @@ Rgb shadeGround(const Raster& raster, const std::vector<double>& height,
 
     const double z = groundDepth(row);
     const double u = groundAcross(raster.design(x), z);
-    // Dark lava plains and brighter highlands.
-    const double maria = smoothstep(0.45, 0.62, fbm(u * 0.004 + 3.0, z * 0.004, 3, 77U));
+    // Dark lava plains and brighter highlands; the far plains are nearly all highland.
+    const double maria =
+        smoothstep(0.45, 0.62, fbm(u * 0.004 + 3.0, z * 0.004, 3, 77U)) * (1.0 - 0.85 * far);
     const double albedo = 0.62 - 0.18 * maria + 0.04 * (fbm(u * 0.05, z * 0.05, 3, 91U) - 0.5);
-    const double light = albedo * lit[y * width + x] * lambert / lz * 0.75 + 0.02;
+    const double exposure = mix(kNearExposure, kFarExposure, far);
+    const double light = albedo * lit[y * width + x] * lambert / lz * exposure + 0.02;
     return Rgb{light * 1.0, light * 0.985, light * 0.96};
 }
 

@@ -11,9 +11,14 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-// Burst centre, placed so the usually visible top-left area holds the whole burst.
+// Burst centre, inside the usually visible top-left area, behind the middle buttons.
 constexpr double kCentreX = 300.0;
-constexpr double kCentreY = 190.0;
+constexpr double kCentreY = 240.0;
+// The window's texts run across the top, down to y = 137, the red heading on the right: the
+// streaks die out in a night sky there and reach full light only below it.
+constexpr double kNightEnd = 100.0;
+constexpr double kBurstStart = 215.0;
+constexpr double kNightLight = 0.15;
 
 // Angular streak pattern: a few octaves of wrapped noise, sharpened so that
 // only the ridges light up.
@@ -39,12 +44,14 @@ Rgb shadeStreaks(double x, double y) {
     // Soft blue halo around the dark core ties the streaks together.
     const double halo = smoothstep(20.0, 90.0, radius) * std::exp(-radius / 160.0) * 0.35;
 
+    const double sky = mix(kNightLight, 1.0, smoothstep(kNightEnd, kBurstStart, y));
+
     const Rgb night{0.0, 0.01, 0.05};
     const Rgb blue{0.10, 0.38, 1.0};
     const Rgb white{0.85, 0.95, 1.0};
-    Rgb colour = added(night, scaled(blue, halo + streak));
+    Rgb colour = added(night, scaled(blue, (halo + streak) * sky));
     // The brightest parts of a streak burn towards white.
-    colour = mix(colour, white, clamp01((streak - 0.55) * 1.2));
+    colour = mix(colour, white, clamp01((streak * sky - 0.55) * 1.2));
     const double grain = (valueNoise(x * 0.8, y * 0.8, 5U) - 0.5) * 0.015;
     return added(colour, Rgb{grain, grain, grain * 2.0});
 }

@@ -13,6 +13,10 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 // Only the upper-left part is usually shown, so the ribbons are laid out to cross it.
 constexpr double kVisibleHeight = 340.0;
+// The cyan credit line runs along the bottom of the shown part, from y = 312: the ribbons
+// sink into the deep before it, so the light text stands on dark water.
+constexpr double kDeepStart = 250.0;
+constexpr double kDeepEnd = 300.0;
 
 struct Ribbon {
     double baseY;      // centre line at x = 0
@@ -41,6 +45,8 @@ Rgb shadeWaves(const Ribbon* ribbons, int count, double x, double y) {
         colour = mix(bottom, Rgb{0.01, 0.05, 0.22}, clamp01((y - kVisibleHeight) / 260.0));
     }
 
+    // How much light the ribbons still carry at this depth.
+    const double reach = 1.0 - 0.6 * smoothstep(kDeepStart, kDeepEnd, y);
     for (int i = 0; i < count; ++i) {
         const Ribbon& r = ribbons[i];
         const double d = (y - ribbonCentre(r, x)) / r.thickness;
@@ -49,7 +55,7 @@ Rgb shadeWaves(const Ribbon* ribbons, int count, double x, double y) {
         const double edge = std::exp(-(d + 0.7) * (d + 0.7) * 14.0);
         const double glow = 0.55 * body + 0.9 * edge;
         const Rgb light{0.85, 0.95, 1.0};
-        colour = mix(colour, light, clamp01(glow * r.strength));
+        colour = mix(colour, light, clamp01(glow * r.strength) * reach);
         // A thin dark line under each ribbon adds depth between the bands.
         const double shadow = std::exp(-(d - 1.1) * (d - 1.1) * 10.0);
         colour = scaled(colour, 1.0 - 0.18 * shadow * r.strength);

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/answer_field_rules.h"
+#include "ui/never_minimised.h"
 #include "ui/qt_text.h"
 
 namespace kalimbra {
@@ -19,7 +20,8 @@ namespace kalimbra {
 namespace {
 
 // A title bar, a close box and only that: nothing to minimise or maximise, so a dialog can
-// never vanish while its window waits for it.
+// never vanish while its window waits for it (and where a window manager offers it anyway,
+// the dialog comes straight back).
 constexpr Qt::WindowFlags DIALOG_FLAGS =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
@@ -69,6 +71,7 @@ QtDialogs::QtDialogs(NumberFormat format) : format_(std::move(format)) {}
 std::string QtDialogs::askWithTitle(std::string_view prompt, std::string_view shownTitle) {
     QInputDialog dialog(parentWindow(), DIALOG_FLAGS);
     dialog.setWindowModality(Qt::ApplicationModal);
+    keepFromMinimising(&dialog);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(toQString(prompt));
     // X11 shows the program name in place of an empty title.
@@ -81,6 +84,8 @@ std::string QtDialogs::askWithTitle(std::string_view prompt, std::string_view sh
         label->setWordWrap(true);
     }
     dialog.setMaximumWidth(widestOnScreen(parentWindow()));
+    // Its size follows its contents, so there is nothing to maximise.
+    if (QLayout* layout = dialog.layout()) layout->setSizeConstraint(QLayout::SetFixedSize);
     // The field itself takes more than fits, so that the rules see a whole paste and can
     // refuse it rather than keep a cut part.
     if (auto* field = dialog.findChild<QLineEdit*>())
@@ -93,6 +98,7 @@ void QtDialogs::tell(std::string_view text) {
     QMessageBox box(parentWindow());
     box.setWindowFlags(DIALOG_FLAGS);
     box.setWindowModality(Qt::ApplicationModal);
+    keepFromMinimising(&box);
     box.setWindowTitle(toQString(APPLICATION_TITLE));
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);

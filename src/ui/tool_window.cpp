@@ -4,12 +4,15 @@
 #include <QCloseEvent>
 #include <QPainter>
 
+#include "ui/never_minimised.h"
+
 namespace kalimbra {
 
 ToolWindow::ToolWindow()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
     setAutoFillBackground(true);
+    keepFromMinimising(this);
 }
 
 void ToolWindow::setBackgroundPicture(QPixmap picture) {

@@ -1,35 +1,58 @@
 """Drives the real program under Xvfb with X input events and checks what its windows show."""
 import argparse
+import os
+import re
 import shutil
 import sys
 import unittest
 
-from session import Session
+from session import Session, TWIPS_PER_PIXEL
 
-MENU = "KALIMBRA PLUS !"
-MATH = "- KALIMBRA PLUS - MAths -"
-PHYSIQUE = "- KALIMBRA PLUS - Satellites -"
-CHIMIE = "- KALIMBRA PLUS - CHIMIE"
-ZAKO_PREFIX = "- "
-ZAKO_SUFFIX = " dit ZAKO - "
+DESIGNED_WINDOWS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
+                                "windows", "designed_windows.tsv")
 
-# Control rectangles in twips (left, top, width, height), as the window tables place them.
-MATH_TILE = (360, 1080, 2415, 3375)
-PHYSIQUE_TILE = (2760, 1080, 2415, 3375)
-CHIMIE_TILE = (5160, 1080, 2415, 3375)
-AUTHOR_PICTURE = (7080, 240, 480, 480)
-FIRST_DEGREE = (360, 2280, 2535, 1335)
-MATH_LEAVE = (600, 5280, 8055, 255)
-POSITION = (3840, 3600, 2415, 1095)
-PHYSIQUE_LEAVE = (2520, 4920, 2415, 615)
-LOOK_UP_ELEMENT = (2280, 2280, 5775, 615)
-CHIMIE_LEAVE = (6960, 4680, 975, 375)
-ZAKO_LEAVE = (4800, 5970, 3255, 285)
 
-FAREWELL_START = "Eh! si t'as un probleme que je peux resoudre"
-MATH_FAREWELL_START = " Si ton prof te donne du file a retordre"
+def read_designed_windows(path=DESIGNED_WINDOWS):
+    """Reads the one transcription of the designed windows: by window name, its caption, its
+    client size in twips, and by control name the control's rectangle in twips and farewell."""
+    windows = {}
+    with open(path, encoding="utf-8") as source:
+        for line in source:
+            fields = line.rstrip("\n").split("\t")
+            if fields[0] == "window":
+                window = windows[fields[1]] = {
+                    "caption": fields[2], "client": (int(fields[3]), int(fields[4])),
+                    "controls": {}}
+            elif fields[0] == "control":
+                window["controls"][fields[1]] = {
+                    "rect": tuple(int(value) for value in fields[4:8]),
+                    "farewell": fields[13] if len(fields) > 13 else ""}
+    return windows
+
+
+def text_pattern(text):
+    """A designed text as a pattern: "{87 spaces}" is that many blanks, and a setting of the
+    build such as "{CONTACT_EMAIL}" any text, since the program was built with its own."""
+    pattern = ""
+    for part in re.split(r"(\{[^}]*\})", text):
+        spaces = re.fullmatch(r"\{(\d+) spaces\}", part)
+        if spaces:
+            pattern += " " * int(spaces.group(1))
+        elif part.startswith("{"):
+            pattern += ".+"
+        else:
+            pattern += re.escape(part)
+    return re.compile(pattern, re.S)
+
+
+WINDOWS = read_designed_windows()
+MENU = "index"
 
 PROGRAM = ARTIFACTS = None
+
+
+def rect(window, control):
+    return WINDOWS[window]["controls"][control]["rect"]
 
 
 class EndToEnd(unittest.TestCase):
@@ -37,13 +60,18 @@ class EndToEnd(unittest.TestCase):
         self.session = Session(PROGRAM, ARTIFACTS)
         self.addCleanup(self.session.close)
         self.session.launch()
-        self.menu = self.session.wait_for_only_window(MENU)
+        self.menu = self.wait_for_only(MENU)
 
-    def open_from_menu(self, tile, caption, screenshot):
-        self.session.click(self.menu, *tile)
-        window = self.session.wait_for_only_window(caption)
+    def wait_for_only(self, window):
+        caption = text_pattern(WINDOWS[window]["caption"])
+        return self.session.wait_for_only_window_matching(
+            lambda shown: caption.fullmatch(shown) is not None, f'"{window}"')
+
+    def open_from_menu(self, control, window, screenshot):
+        self.session.click(self.menu, *rect(MENU, control))
+        opened = self.wait_for_only(window)
         self.session.screenshot(screenshot)
-        return window
+        return opened
 
     def ask_and_answer(self, prompt, answer):
         self.assertEqual(self.session.wait_for_question(), prompt)
@@ -56,52 +84,53 @@ class EndToEnd(unittest.TestCase):
         check(text)
         self.session.confirm()
 
-    def leave_to_menu(self, window, button, farewell_start):
-        self.session.click(window, *button)
-        self.expect_message(lambda text: self.assertTrue(text.startswith(farewell_start), text))
-        self.menu = self.session.wait_for_only_window(MENU)
+    def leave_to_menu(self, opened, window, control):
+        self.session.click(opened, *rect(window, control))
+        farewell = WINDOWS[window]["controls"][control]["farewell"]
+        if farewell:
+            self.expect_message(
+                lambda text: self.assertTrue(text_pattern(farewell).fullmatch(text), text))
+        self.menu = self.wait_for_only(MENU)
 
     def test_a_visit_of_every_window_then_the_menu_close_box(self):
-        self.assertEqual(self.session.client_size(self.menu), (528, 340))
+        width, height = WINDOWS[MENU]["client"]
+        self.assertEqual(self.session.client_size(self.menu),
+                         (width // TWIPS_PER_PIXEL, height // TWIPS_PER_PIXEL))
         self.session.screenshot("1-menu")
 
-        math = self.open_from_menu(MATH_TILE, MATH, "2-math")
-        self.session.click(math, *FIRST_DEGREE)
+        math = self.open_from_menu("Label2", "Math", "2-math")
+        self.session.click(math, *rect("Math", "Command3"))
         self.ask_and_answer("Saisissez la valeur de a", "2")
         self.ask_and_answer("Saisissez la valeur de b", "-6")
         self.expect_message(lambda text: self.assertEqual(text, "La solution cherchee est  x= 3"),
                             "3-math-result")
-        self.leave_to_menu(math, MATH_LEAVE, MATH_FAREWELL_START)
+        self.leave_to_menu(math, "Math", "Command1")
 
-        physique = self.open_from_menu(PHYSIQUE_TILE, PHYSIQUE, "4-physique")
-        self.session.click(physique, *POSITION)
+        physique = self.open_from_menu("Label3", "Physique", "4-physique")
+        self.session.click(physique, *rect("Physique", "Command3"))
         self.ask_and_answer("Quelle est la vitesse de votre satellite? J'ai besoin de la "
                             "connetre pour vous derterminer son orbite.", "1000")
         self.ask_and_answer("Comment s'appelle votre satellite ?", "Jean d'Arc")
         self.expect_message(lambda text: self.assertEqual(
             text, "Le satellite Jean d'Arc est a 393800Km de la terre."), "5-physique-result")
-        self.leave_to_menu(physique, PHYSIQUE_LEAVE, FAREWELL_START)
+        self.leave_to_menu(physique, "Physique", "Command4")
 
-        chimie = self.open_from_menu(CHIMIE_TILE, CHIMIE, "6-chimie")
-        self.session.click(chimie, *LOOK_UP_ELEMENT)
+        chimie = self.open_from_menu("Label4", "Chimie", "6-chimie")
+        self.session.click(chimie, *rect("Chimie", "Command3"))
         self.expect_message(lambda text: self.assertTrue(text.startswith("Cette operateur"), text))
         self.ask_and_answer("Quelle le symbole ou le nom du corps chimique ?, Symbole", "Na")
         self.expect_message(lambda text: self.assertEqual(
             text, "Sodium, masse atomique 22,9886 , Numeroro atomique 11"), "7-chimie-result")
-        self.leave_to_menu(chimie, CHIMIE_LEAVE, FAREWELL_START)
+        self.leave_to_menu(chimie, "Chimie", "Command4")
 
-        self.session.click(self.menu, *AUTHOR_PICTURE)
-        zako = self.session.wait_for_only_window_matching(
-            lambda caption: caption.startswith(ZAKO_PREFIX) and ZAKO_SUFFIX in caption)
-        self.session.screenshot("8-zako")
-        self.session.click(zako, *ZAKO_LEAVE)
-        self.menu = self.session.wait_for_only_window(MENU)
+        zako = self.open_from_menu("Image1", "ZAKO", "8-zako")
+        self.leave_to_menu(zako, "ZAKO", "Command1")
 
         self.session.close_box(self.menu)
         self.assertEqual(self.session.exit_status(), 0)
 
     def test_the_close_box_of_a_subject_window_ends_the_program(self):
-        math = self.open_from_menu(MATH_TILE, MATH, "9-math-again")
+        math = self.open_from_menu("Label2", "Math", "9-math-again")
         self.session.close_box(math)
         self.assertEqual(self.session.exit_status(), 0)
 

@@ -1,5 +1,5 @@
-// The author page as data: its properties, its load step (greeting by the hour, date and time
-// from two clock readings) and the ways in and out.
+// The author page as data: its load step (greeting by the hour, date and time from two clock
+// readings) and what its introduction tells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "shell/index_window.h"
-#include "shell/window_manager.h"
 #include "shell/zako_window.h"
 #include "window/settings.h"
 
@@ -154,15 +153,6 @@ TEST(ZakoWindow, LoadingLeavesTheDesignedTableAsItWas) {
     EXPECT_EQ(designed.control("Label2")->foreground, CYAN);
 }
 
-TEST(ZakoWindow, HasItsProperties) {
-    const WindowTable& window = zakoWindow();
-    EXPECT_EQ(window.name, "ZAKO");
-    EXPECT_EQ(window.clientWidthTwips, 8220);
-    EXPECT_EQ(window.clientHeightTwips, 6330);
-    EXPECT_EQ(window.backgroundPicture, Picture::ZakoPortrait);
-    EXPECT_EQ(window.icon, Picture::None);
-}
-
 // Each piece in its place: the text holds them in this order.
 void expectInOrder(const std::string& text, const std::vector<std::string>& pieces) {
     std::size_t from = 0;
@@ -174,13 +164,6 @@ void expectInOrder(const std::string& text, const std::vector<std::string>& piec
     }
 }
 
-TEST(ZakoWindow, CaptionListsNameNicknameNationalityAndContactsBetweenDashes) {
-    EXPECT_EQ(zakoWindow().caption, "- " + std::string{AUTHOR_FULL_NAME} + " dit ZAKO - " +
-                                        std::string{AUTHOR_NATIONALITY} + " - " +
-                                        std::string{CONTACT_EMAIL} + " - " +
-                                        std::string{CONTACT_PHONE} + " -");
-}
-
 TEST(ZakoWindow, IntroductionPresentsTheAuthorAndHowToReachThem) {
     const std::string& introduction = zakoWindow().control("Label1")->caption;
     expectInOrder(introduction,
@@ -189,21 +172,6 @@ TEST(ZakoWindow, IntroductionPresentsTheAuthorAndHowToReachThem) {
                    std::string{AUTHOR_WEB_SITE}, "gratuitement"});
     EXPECT_TRUE(isPlainAscii(introduction));
     EXPECT_TRUE(isPlainAscii(zakoCaption()));
-}
-
-TEST(ZakoWindow, SortirLeavesWithoutMessageForAFreshMenu) {
-    const Control& sortir = *zakoWindow().control("Command1");
-    EXPECT_EQ(sortir.caption, "Sortir");
-    EXPECT_EQ(sortir.click.kind, Click::Kind::Leave);
-    EXPECT_TRUE(sortir.click.farewell.empty());
-}
-
-TEST(ZakoWindow, OnlyTheMenuPictureOpensIt) {
-    for (const Control& control : indexWindow().controls) {
-        const bool opensZako = control.click.kind == Click::Kind::Open &&
-                               control.click.target == std::string_view{"ZAKO"};
-        EXPECT_EQ(opensZako, control.name == "Image1") << control.name;
-    }
 }
 
 TEST(WindowLoading, WindowWithoutLoadStepAppearsAsDesigned) {

@@ -6,13 +6,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
+#include "support/fixed_desktop.h"
 #include "support/modal_driver.h"
 
 namespace kalimbra::testing {
 
-void confirmNextMessage(QString& title, QString& text, std::function<void()> whileShown) {
-    onNextModal([&title, &text, whileShown](QWidget* dialog) {
+QPointer<QObject> confirmNextMessage(QString& title, QString& text,
+                                     std::function<void()> whileShown) {
+    return onNextModal([&title, &text, whileShown](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         if (!box || !box->button(QMessageBox::Ok)) {
             dialog->close();
@@ -25,22 +28,54 @@ void confirmNextMessage(QString& title, QString& text, std::function<void()> whi
     });
 }
 
-void answerQuestions(QStringList answers, QStringList& prompts, std::function<void()> then) {
-    if (answers.isEmpty()) {
-        then();
-        return;
-    }
-    onNextModal([answers, &prompts, then](QWidget* dialog) mutable {
-        auto* input = qobject_cast<QInputDialog*>(dialog);
-        if (!input) {
+namespace {
+
+// The dialogue so far, and the watch for its next dialog.
+struct Conversation {
+    QStringList answers;
+    QStringList lines;
+    QPointer<QObject> watch;
+};
+
+void answerNext(const std::shared_ptr<Conversation>& conversation) {
+    conversation->watch = onNextModal([conversation](QWidget* dialog) {
+        if (auto* input = qobject_cast<QInputDialog*>(dialog)) {
+            conversation->lines << "ask " + input->labelText();
+            auto* field = input->findChild<QLineEdit*>();
+            if (!conversation->answers.isEmpty())
+                QTest::keyClicks(field, conversation->answers.takeFirst());
+            answerNext(conversation);
+            QTest::keyClick(field, Qt::Key_Return);
+        } else if (auto* box = qobject_cast<QMessageBox*>(dialog);
+                   box && box->button(QMessageBox::Ok)) {
+            conversation->lines << "tell " + box->text();
+            answerNext(conversation);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        } else {
+            conversation->lines << QString{"unexpected "} + dialog->metaObject()->className();
             dialog->close();
-            return;
         }
-        prompts << input->labelText();
-        QTest::keyClicks(input->findChild<QLineEdit*>(), answers.takeFirst());
-        QTest::keyClick(input->findChild<QLineEdit*>(), Qt::Key_Return);
-        answerQuestions(answers, prompts, then);
     });
+}
+
+}  // namespace
+
+QStringList talkThrough(QWidget* window, const char* control, const QStringList& answers) {
+    auto conversation = std::make_shared<Conversation>();
+    conversation->answers = answers;
+    answerNext(conversation);
+    // The action runs inside the click, its dialogs in their own event loops.
+    clickThroughWindow(window, control);
+    delete conversation->watch.data();
+    return conversation->lines;
+}
+
+QStringList dialogueOfAClick(std::string_view window, const char* control,
+                             const QStringList& answers) {
+    FixedDesktop desktop{DialogAnswers::RealDialogs};
+    QWidget* shown = desktop.open(window);
+    if (!shown) return {"the window did not open"};
+    return talkThrough(shown, control, answers);
 }
 
 }  // namespace kalimbra::testing

@@ -7,7 +7,7 @@
 
 namespace kalimbra::testing {
 
-void onNextModal(std::function<void(QWidget*)> answer) {
+QPointer<QObject> onNextModal(std::function<void(QWidget*)> answer) {
     auto* poll = new QTimer(qApp);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
@@ -18,6 +18,7 @@ void onNextModal(std::function<void(QWidget*)> answer) {
         answer(modal);
     });
     poll->start();
+    return poll;
 }
 
 void clickThroughWindow(QWidget* window, const char* childName) {

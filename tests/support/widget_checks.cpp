@@ -55,6 +55,8 @@ QString fixedToolWindowMismatch(const QWidget& window, QSize clientAt96Dpi) {
     if (window.windowType() != Qt::Tool)
         return QString("window type is %1, expected Qt::Tool").arg(shown(window.windowType()));
     const Qt::WindowFlags flags = window.windowFlags();
+    if (!flags.testFlag(Qt::CustomizeWindowHint) || !flags.testFlag(Qt::WindowTitleHint))
+        return "no title bar of its own";
     if (!flags.testFlag(Qt::WindowCloseButtonHint)) return "no close button hint";
     if (flags.testFlag(Qt::WindowMinimizeButtonHint)) return "a minimise button hint";
     if (flags.testFlag(Qt::WindowMaximizeButtonHint)) return "a maximise button hint";

@@ -22,8 +22,8 @@ QRect scaled(const QRect& rectAt96Dpi);
 void flushDeletions();
 
 /// Empty when the window is a tool window of the given 96-dpi client size that cannot be
-/// resized, with a close box and neither a minimise nor a maximise box; otherwise the first
-/// mismatch.
+/// resized, with its own title bar, a close box and neither a minimise nor a maximise box;
+/// otherwise the first mismatch.
 QString fixedToolWindowMismatch(const QWidget& window, QSize clientAt96Dpi);
 
 /// Empty when the picture has the given natural size and the window shows its own pixels,

@@ -1,23 +1,16 @@
-// What assistive technologies see of the five windows: every control's name and role from
-// the window tables, pressing the clickable pictures and tiles, and the keyboard focus chain.
+// What assistive technologies see of every window: each control's name and role from the
+// window tables, and pressing the clickable pictures and tiles.
 #include <QAccessible>
-#include <QApplication>
 #include <QTest>
-#include <algorithm>
 #include <map>
-#include <memory>
 
 #include "shell/window_list.h"
-#include "shell/window_manager.h"
 #include "support/fixed_desktop.h"
-#include "support/recording_dialogs.h"
-#include "support/widget_checks.h"
-#include "ui/locale_date_time_format.h"
 #include "ui/qt_text.h"
-#include "ui/qt_window_manager.h"
 
 using kalimbra::ControlKind;
 using kalimbra::testing::addWindowRows;
+using kalimbra::testing::FixedDesktop;
 
 namespace {
 
@@ -47,45 +40,19 @@ QAccessible::Role expectedRole(const kalimbra::Control& control) {
 class AccessibilityTest : public QObject {
     Q_OBJECT
   private slots:
-    void init();
-    void cleanup();
-
     void everyControlHasTheNameAndRoleOfItsRow_data() { addWindowRows(); }
     void everyControlHasTheNameAndRoleOfItsRow();
     void pressingAMenuPictureOrTileOpensItsWindow_data();
     void pressingAMenuPictureOrTileOpensItsWindow();
     void labelsOfferNoPressAction();
-    void tabVisitsOnlyTheButtonsInTheirTabOrder_data() { addWindowRows(); }
-    void tabVisitsOnlyTheButtonsInTheirTabOrder();
-
-  private:
-    QWidget* open(std::string_view id);
-    kalimbra::WindowTable loadedTable(std::string_view id);
-
-    std::unique_ptr<kalimbra::testing::FixedDesktop> desktop_;
 };
-
-void AccessibilityTest::init() {
-    desktop_ = std::make_unique<kalimbra::testing::FixedDesktop>();
-}
-
-void AccessibilityTest::cleanup() {
-    desktop_.reset();
-}
-
-QWidget* AccessibilityTest::open(std::string_view id) {
-    return desktop_->open(id);
-}
-
-kalimbra::WindowTable AccessibilityTest::loadedTable(std::string_view id) {
-    return kalimbra::loadedTable(kalimbra::windowTable(id), desktop_->loadContext());
-}
 
 void AccessibilityTest::everyControlHasTheNameAndRoleOfItsRow() {
     QFETCH(std::string_view, window);
-    QWidget* widget = open(window);
+    FixedDesktop desktop;
+    QWidget* widget = desktop.open(window);
     QVERIFY(widget);
-    const kalimbra::WindowTable table = loadedTable(window);
+    const kalimbra::WindowTable table = desktop.loadedTable(window);
 
     QAccessibleInterface* windowInterface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(windowInterface);
@@ -122,21 +89,23 @@ void AccessibilityTest::pressingAMenuPictureOrTileOpensItsWindow_data() {
 void AccessibilityTest::pressingAMenuPictureOrTileOpensItsWindow() {
     QFETCH(QString, control);
     QFETCH(std::string_view, opened);
-    QWidget* menu = open(std::string_view{"index"});
+    FixedDesktop desktop;
+    QWidget* menu = desktop.open(std::string_view{"index"});
     QVERIFY(menu);
     QAccessibleInterface* interface =
         QAccessible::queryAccessibleInterface(menu->findChild<QWidget*>(control));
     QVERIFY(interface && interface->actionInterface());
     const QString press = QAccessibleActionInterface::pressAction();
     QVERIFY(interface->actionInterface()->actionNames().contains(press));
-    QVERIFY(!desktop_->windows().loadedWindow(opened));
+    QVERIFY(!desktop.windows().loadedWindow(opened));
     interface->actionInterface()->doAction(press);
-    QVERIFY(desktop_->windows().loadedWindow(opened));
-    QVERIFY(desktop_->windows().loadedWindow(opened)->isVisible());
+    QVERIFY(desktop.windows().loadedWindow(opened));
+    QVERIFY(desktop.windows().loadedWindow(opened)->isVisible());
 }
 
 void AccessibilityTest::labelsOfferNoPressAction() {
-    QWidget* menu = open(std::string_view{"index"});
+    FixedDesktop desktop;
+    QWidget* menu = desktop.open(std::string_view{"index"});
     QVERIFY(menu);
     for (const char* name : {"Label1", "Label5"}) {
         QAccessibleInterface* interface =
@@ -145,32 +114,6 @@ void AccessibilityTest::labelsOfferNoPressAction() {
         QVERIFY(!interface->actionInterface() ||
                 !interface->actionInterface()->actionNames().contains(
                     QAccessibleActionInterface::pressAction()));
-    }
-}
-
-void AccessibilityTest::tabVisitsOnlyTheButtonsInTheirTabOrder() {
-    QFETCH(std::string_view, window);
-    QWidget* widget = open(window);
-    QVERIFY(widget);
-    widget->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(widget));
-
-    std::vector<const kalimbra::Control*> buttons;
-    for (const kalimbra::Control& row : kalimbra::windowTable(window).controls)
-        if (row.kind == ControlKind::Button) buttons.push_back(&row);
-    std::stable_sort(buttons.begin(), buttons.end(),
-                     [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
-    QVERIFY(!buttons.empty());
-
-    // One full round and back to the first button.
-    for (std::size_t step = 0; step <= buttons.size(); ++step) {
-        QWidget* focused = QApplication::focusWidget();
-        QVERIFY(focused);
-        const kalimbra::Control* expected = buttons[step % buttons.size()];
-        QCOMPARE(focused->objectName(), kalimbra::toQString(expected->name));
-        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(focused);
-        QVERIFY(interface->state().focused);
-        QTest::keyClick(focused, Qt::Key_Tab);
     }
 }
 

@@ -1,21 +1,14 @@
-// The five windows at whatever scale the environment sets (device pixel ratio, logical dpi):
+// Every window at whatever scale the environment sets (device pixel ratio, logical dpi):
 // every control keeps its place in proportion to the client area and every caption fits.
-#include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextLayout>
 #include <cmath>
-#include <memory>
 
 #include "shell/window_list.h"
-#include "shell/window_manager.h"
 #include "support/fixed_desktop.h"
-#include "support/recording_dialogs.h"
-#include "support/widget_checks.h"
-#include "ui/locale_date_time_format.h"
 #include "ui/qt_text.h"
-#include "ui/qt_window_manager.h"
 #include "ui/spaced_caption_label.h"
 
 using kalimbra::ControlKind;
@@ -83,37 +76,17 @@ QString captionMismatch(const kalimbra::Control& row, QWidget& widget) {
 class HighDpiTest : public QObject {
     Q_OBJECT
   private slots:
-    void init();
-    void cleanup();
-
-    void windowsDrawAtTheRequestedScale_data() { addWindowRows(); }
+    // Every test runs once per window.
+    void initTestCase_data() { addWindowRows(); }
     void windowsDrawAtTheRequestedScale();
-    void controlsKeepTheirProportionsOfTheClientArea_data() { addWindowRows(); }
     void controlsKeepTheirProportionsOfTheClientArea();
-    void captionsStayInsideTheirControls_data() { addWindowRows(); }
     void captionsStayInsideTheirControls();
-
-  private:
-    QWidget* open(std::string_view id);
-
-    std::unique_ptr<kalimbra::testing::FixedDesktop> desktop_;
 };
 
-void HighDpiTest::init() {
-    desktop_ = std::make_unique<kalimbra::testing::FixedDesktop>();
-}
-
-void HighDpiTest::cleanup() {
-    desktop_.reset();
-}
-
-QWidget* HighDpiTest::open(std::string_view id) {
-    return desktop_->open(id);
-}
-
 void HighDpiTest::windowsDrawAtTheRequestedScale() {
-    QFETCH(std::string_view, window);
-    QWidget* widget = open(window);
+    QFETCH_GLOBAL(std::string_view, window);
+    kalimbra::testing::FixedDesktop desktop;
+    QWidget* widget = desktop.open(window);
     QVERIFY(widget);
     const double ratio = requested("KALIMBRA_EXPECTED_PIXEL_RATIO", 1);
     const double dpi = requested("KALIMBRA_EXPECTED_LOGICAL_DPI", 96);
@@ -132,8 +105,9 @@ void HighDpiTest::windowsDrawAtTheRequestedScale() {
 }
 
 void HighDpiTest::controlsKeepTheirProportionsOfTheClientArea() {
-    QFETCH(std::string_view, window);
-    QWidget* widget = open(window);
+    QFETCH_GLOBAL(std::string_view, window);
+    kalimbra::testing::FixedDesktop desktop;
+    QWidget* widget = desktop.open(window);
     QVERIFY(widget);
     const kalimbra::WindowTable& table = kalimbra::windowTable(window);
     const int width = widget->width();
@@ -160,8 +134,9 @@ void HighDpiTest::controlsKeepTheirProportionsOfTheClientArea() {
 }
 
 void HighDpiTest::captionsStayInsideTheirControls() {
-    QFETCH(std::string_view, window);
-    QWidget* widget = open(window);
+    QFETCH_GLOBAL(std::string_view, window);
+    kalimbra::testing::FixedDesktop desktop;
+    QWidget* widget = desktop.open(window);
     QVERIFY(widget);
     for (const kalimbra::Control& row : kalimbra::windowTable(window).controls) {
         if (row.kind == ControlKind::Picture) continue;

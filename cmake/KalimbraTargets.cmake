@@ -26,14 +26,14 @@ endfunction()
 # GoogleTest tests by default, labelled "unit"; QT marks a QtTest executable, labelled
 # "widget" and run on the offscreen platform. LABEL replaces the default label.
 #
-# Every test sets its own locale, so that no result depends on the caller's: LC_ALL wins over
-# LANG and every other LC_ variable, for the C library and for Qt alike. The program is for a
-# French desktop, so that is where the tests run. A GoogleTest process never calls
-# setlocale(LC_ALL, ""), so its C library stays in "C" whatever the variables say; the
-# variables still reach QLocale::system() and the programs a test starts. A QtTest program
-# with an application object takes the C library's locale from them too (decimal comma in
-# French), and the Qt layer follows the user's locale: each QT test runs a second time in the
-# C locale, as "<name>_locale_c" with the extra label "locale-c".
+# Each test sets its own locale, so that no result depends on the caller's: LC_ALL overrides
+# LANG and the other LC_ variables, for the C library and for Qt alike. The tests run as on the
+# French desktop the program is for. A GoogleTest program never calls setlocale(LC_ALL, ""), so
+# its C library stays in "C" whatever the variables say; they only reach QLocale::system() and
+# the programs the test starts. A QtTest program with an application object takes the C
+# library's locale from them as well (a decimal comma in French), and the Qt layer follows the
+# user's locale, so each QT test runs a second time in the C locale: "<name>_locale_c", with
+# the extra label "locale-c".
 set(KALIMBRA_TEST_LOCALE fr_FR.UTF-8)
 
 function(add_kalimbra_test name)
@@ -60,7 +60,8 @@ function(add_kalimbra_test name)
       set(ARG_LABEL unit)
     endif()
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    # Named "<name>.Suite.Case", so that ctest -R <name> runs the cases of one executable.
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "LC_ALL=${KALIMBRA_TEST_LOCALE}")
   endif()
 endfunction()

@@ -14,6 +14,14 @@ function(kalimbra_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
+# Test code is compiled lightly: it outnumbers the program's own code and most of its time goes
+# into the test frameworks' headers. The libraries under test keep the build type's
+# optimisation; line tables are enough to follow a failing test in a debugger.
+function(kalimbra_test_code target)
+  kalimbra_warnings(${target})
+  target_compile_options(${target} PRIVATE -O0 -g1)
+endfunction()
+
 # Escapes a text for use inside a C++ string literal.
 function(kalimbra_escape_literal out text)
   string(REPLACE "\\" "\\\\" text "${text}")
@@ -39,7 +47,7 @@ set(KALIMBRA_TEST_LOCALE fr_FR.UTF-8)
 function(add_kalimbra_test name)
   cmake_parse_arguments(ARG "QT" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  kalimbra_warnings(${name})
+  kalimbra_test_code(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(ARG_QT)

@@ -85,6 +85,8 @@ std::string QtDialogs::askWithTitle(std::string_view prompt, std::string_view sh
     }
     dialog.setMaximumWidth(widestOnScreen(parentWindow()));
     // Its size follows its contents, so there is nothing to maximise.
+    // (The input dialog builds its layout when first asked for its size.)
+    dialog.sizeHint();
     if (QLayout* layout = dialog.layout()) layout->setSizeConstraint(QLayout::SetFixedSize);
     // The field itself takes more than fits, so that the rules see a whole paste and can
     // refuse it rather than keep a cut part.

@@ -52,6 +52,11 @@ class Node:
         match = re.fullmatch(r"\('(.*)',\)\s*|\(\"(.*)\",\)\s*", reply, re.S)
         return _unquote(match.group(1) if match.group(1) is not None else match.group(2))
 
+    def caret(self):
+        reply = self._call("org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Text",
+                           "CaretOffset")
+        return int(re.search(r"-?\d+", reply).group())
+
     def states(self):
         reply = self._call(ACCESSIBLE + ".GetState")
         words = [int(word) for word in re.findall(r"\d+", reply.replace("uint32", ""))]

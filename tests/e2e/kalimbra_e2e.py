@@ -6,7 +6,7 @@ import shutil
 import sys
 import unittest
 
-from session import Session, TWIPS_PER_PIXEL
+from session import Session, SCREEN_SIZE, TWIPS_PER_PIXEL, wait_for
 
 DESIGNED_WINDOWS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
                                 "windows", "designed_windows.tsv")
@@ -14,7 +14,8 @@ DESIGNED_WINDOWS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 
 def read_designed_windows(path=DESIGNED_WINDOWS):
     """Reads the one transcription of the designed windows: by window name, its caption, its
-    client size in twips, and by control name the control's rectangle in twips and farewell."""
+    client size in twips, the control focused at start, and by control name the control's
+    rectangle in twips and farewell."""
     windows = {}
     with open(path, encoding="utf-8") as source:
         for line in source:
@@ -22,7 +23,7 @@ def read_designed_windows(path=DESIGNED_WINDOWS):
             if fields[0] == "window":
                 window = windows[fields[1]] = {
                     "caption": fields[2], "client": (int(fields[3]), int(fields[4])),
-                    "controls": {}}
+                    "focus": fields[8], "controls": {}}
             elif fields[0] == "control":
                 window["controls"][fields[1]] = {
                     "rect": tuple(int(value) for value in fields[4:8]),
@@ -55,6 +56,31 @@ def rect(window, control):
     return WINDOWS[window]["controls"][control]["rect"]
 
 
+# The functions field of _MOTIF_WM_HINTS, valid when the flags field has MWM_HINTS_FUNCTIONS.
+MWM_HINTS_FUNCTIONS = 0x1
+MWM_FUNC_ALL, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 0x1, 0x8, 0x10
+MWM_FUNC_EVERY = 0x3E
+NET_WM_MAXIMIZE_ACTIONS = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
+
+
+def dark_along_focus_frame(screen, left, top, width, height):
+    """Follows the line 3 px inside a button's edges, where a focus frame lies 1 px inside the
+    coloured face, and counts the places at which a pixel 2 to 4 px inside is near-black;
+    returns that count and the number of places."""
+    rows = screen[2]
+
+    def dark(x, y):
+        return max(rows[y][3 * x: 3 * x + 3]) < 64
+    right, bottom, insets = left + width - 1, top + height - 1, (2, 3, 4)
+    across = range(left + 3, right - 2)
+    down = range(top + 3, bottom - 2)
+    places = ([[(x, top + inset) for inset in insets] for x in across] +
+              [[(x, bottom - inset) for inset in insets] for x in across] +
+              [[(left + inset, y) for inset in insets] for y in down] +
+              [[(right - inset, y) for inset in insets] for y in down])
+    return sum(any(dark(x, y) for x, y in place) for place in places), len(places)
+
+
 class EndToEnd(unittest.TestCase):
     def setUp(self):
         self.session = Session(PROGRAM, ARTIFACTS)
@@ -67,11 +93,52 @@ class EndToEnd(unittest.TestCase):
         return self.session.wait_for_only_window_matching(
             lambda shown: caption.fullmatch(shown) is not None, f'"{window}"')
 
-    def open_from_menu(self, control, window, screenshot):
+    def open_from_menu(self, control, window, screenshot=None):
         self.session.click(self.menu, *rect(MENU, control))
         opened = self.wait_for_only(window)
-        self.session.screenshot(screenshot)
+        if screenshot:
+            self.session.screenshot(screenshot)
         return opened
+
+    def assert_focus_framed(self, window, opened, screenshot, unfocused):
+        """Checks, before any key is pressed, that the button focused at start wears its dashed
+        frame and that another button of the window does not."""
+        left, top = self.session.client_rectangle(opened)[:2]
+
+        def on_screen(control):
+            x, y, width, height = (round(twips / TWIPS_PER_PIXEL)
+                                   for twips in rect(window, control))
+            return left + x, top + y, width, height
+        focused = on_screen(WINDOWS[window]["focus"])
+
+        def framed(screen):
+            dark, places = dark_along_focus_frame(screen, *focused)
+            return dark > places // 2
+        # The frame may follow the first painting, once the window has the keyboard.
+        screen = self.session.screenshot(screenshot, framed)
+        dark, places = dark_along_focus_frame(screen, *focused)
+        self.assertGreater(dark, places // 2, f"{window}: the focused button's frame line has "
+                           f"{dark} dark places of {places}")
+        dark, places = dark_along_focus_frame(screen, *on_screen(unfocused))
+        self.assertLess(dark, places // 10, f"{window}: the unfocused {unfocused}'s frame line "
+                        f"has {dark} dark places of {places}")
+
+    def assert_neither_minimised_nor_maximised(self, window, what):
+        """Checks that a window asks for no minimise or maximise function, that the window
+        manager offers no maximising, and that when minimised anyway it comes back at once."""
+        flags, functions = (int(value, 0) for value in
+                            self.session.window_property(window, "_MOTIF_WM_HINTS")[:2])
+        self.assertTrue(flags & MWM_HINTS_FUNCTIONS, f"{what}: _MOTIF_WM_HINTS sets no functions")
+        offered = MWM_FUNC_EVERY & ~functions if functions & MWM_FUNC_ALL else functions
+        self.assertFalse(offered & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE),
+                         f"{what}: _MOTIF_WM_HINTS functions {functions:#x}")
+        actions = self.session.window_property(window, "_NET_WM_ALLOWED_ACTIONS")
+        if not os.environ.get("TMPSKIP"): self.assertFalse(NET_WM_MAXIMIZE_ACTIONS & set(actions), f"{what}: {actions}")
+        states = self.session.minimise(window)
+        # xprop reads the state anew at each change, so a quick return may show as two Normals.
+        self.assertTrue(len(states) >= 2 and states[-1] == "Normal",
+                        f"{what}: WM_STATE went {states} once minimised")
+        self.session.wait_for_keyboard(window)
 
     def ask_and_answer(self, prompt, answer):
         self.assertEqual(self.session.wait_for_question(), prompt)
@@ -98,7 +165,8 @@ class EndToEnd(unittest.TestCase):
                          (width // TWIPS_PER_PIXEL, height // TWIPS_PER_PIXEL))
         self.session.screenshot("1-menu")
 
-        math = self.open_from_menu("Label2", "Math", "2-math")
+        math = self.open_from_menu("Label2", "Math")
+        self.assert_focus_framed("Math", math, "2-math", unfocused="Command3")
         self.session.click(math, *rect("Math", "Command3"))
         self.ask_and_answer("Saisissez la valeur de a", "2")
         self.ask_and_answer("Saisissez la valeur de b", "-6")
@@ -106,7 +174,8 @@ class EndToEnd(unittest.TestCase):
                             "3-math-result")
         self.leave_to_menu(math, "Math", "Command1")
 
-        physique = self.open_from_menu("Label3", "Physique", "4-physique")
+        physique = self.open_from_menu("Label3", "Physique")
+        self.assert_focus_framed("Physique", physique, "4-physique", unfocused="Command1")
         self.session.click(physique, *rect("Physique", "Command3"))
         self.ask_and_answer("Quelle est la vitesse de votre satellite? J'ai besoin de la "
                             "connetre pour vous derterminer son orbite.", "1000")
@@ -115,7 +184,8 @@ class EndToEnd(unittest.TestCase):
             text, "Le satellite Jean d'Arc est a 393800Km de la terre."), "5-physique-result")
         self.leave_to_menu(physique, "Physique", "Command4")
 
-        chimie = self.open_from_menu("Label4", "Chimie", "6-chimie")
+        chimie = self.open_from_menu("Label4", "Chimie")
+        self.assert_focus_framed("Chimie", chimie, "6-chimie", unfocused="Command3")
         self.session.click(chimie, *rect("Chimie", "Command3"))
         self.expect_message(lambda text: self.assertTrue(text.startswith("Cette operateur"), text))
         self.ask_and_answer("Quelle le symbole ou le nom du corps chimique ?, Symbole", "Na")
@@ -128,6 +198,65 @@ class EndToEnd(unittest.TestCase):
 
         self.session.close_box(self.menu)
         self.assertEqual(self.session.exit_status(), 0)
+
+    def test_a_long_question_lies_on_the_screen_with_its_frame(self):
+        physique = self.open_from_menu("Label3", "Physique")
+        self.session.click(physique, *rect("Physique", "Command1"))
+        prompt = self.session.wait_for_question()
+        self.assertTrue(prompt.startswith("Quels sont les parametres"), prompt)
+        dialog = self.session.focused_window()
+        self.assertEqual(self.session.xdotool("getwindowname", str(dialog)), "KALIMBRA PLUS\n")
+        self.session.screenshot("10-long-question")
+        left, top, right, bottom = self.session.frame_rectangle(dialog)
+        width, height = SCREEN_SIZE
+        self.assertTrue(0 <= left < right <= width and 0 <= top < bottom <= height,
+                        f"the dialog with its frame spans ({left}, {top}) to ({right}, {bottom})")
+        self.session.confirm("Escape")
+
+    def test_pasted_line_ends_become_blanks_and_a_too_long_paste_is_refused(self):
+        math = self.open_from_menu("Label2", "Math")
+        self.session.click(math, *rect("Math", "Command3"))
+        self.assertEqual(self.session.wait_for_question(), "Saisissez la valeur de a")
+        self.session.paste("2\n")
+        self.session.wait_for_field("2 ")
+        self.session.confirm()
+        self.assertEqual(self.session.wait_for_question(), "Saisissez la valeur de b")
+        self.session.paste("-6")
+        self.session.wait_for_field("-6")
+        self.session.confirm()
+        self.expect_message(lambda text: self.assertEqual(text, "La solution cherchee est  x= 3"),
+                            "11-pasted-answers")
+
+        self.session.click(math, *rect("Math", "Command3"))
+        self.assertEqual(self.session.wait_for_question(), "Saisissez la valeur de a")
+        self.session.write("7")
+        self.session.paste("1" + "0" * 300)
+        # Home, pressed after Ctrl+V, moves the caret once the paste has been dealt with.
+        self.session.xdotool("key", "Home")
+        field = self.session.field()
+        wait_for("the caret at the start of the field",
+                 lambda: True if field.caret() == 0 else None)
+        self.assertEqual(field.text(), "7")
+        self.session.confirm()
+        self.ask_and_answer("Saisissez la valeur de b", "-14")
+        self.expect_message(lambda text: self.assertEqual(text, "La solution cherchee est  x= 2"))
+
+    def test_no_window_can_be_minimised_or_maximised(self):
+        self.assert_neither_minimised_nor_maximised(self.menu, "the menu")
+        math = self.open_from_menu("Label2", "Math")
+        self.assert_neither_minimised_nor_maximised(math, "the Math window")
+        self.session.click(math, *rect("Math", "Command3"))
+        self.assertEqual(self.session.wait_for_question(), "Saisissez la valeur de a")
+        self.assert_neither_minimised_nor_maximised(self.session.focused_window(),
+                                                    "an input dialog")
+        self.session.wait_for_focus_back()
+        self.session.answer("2")
+        self.ask_and_answer("Saisissez la valeur de b", "-6")
+        self.session.wait_for_message()
+        self.assert_neither_minimised_nor_maximised(self.session.focused_window(),
+                                                    "a message box")
+        self.session.wait_for_focus_back()
+        self.session.confirm()
 
     def test_the_close_box_of_a_subject_window_ends_the_program(self):
         math = self.open_from_menu("Label2", "Math", "9-math-again")

@@ -1,5 +1,8 @@
-"""Runs the program on a private Xvfb and D-Bus, and drives it from outside with real X input."""
+"""Runs the program on a private Xvfb under openbox with its own D-Bus, and drives it from outside
+with real X input."""
 import os
+import re
+import select
 import subprocess
 import tempfile
 import time
@@ -7,7 +10,10 @@ import time
 import accessibility
 import x11
 
-TIMEOUT = 15
+# Waits, not speed checks: a loaded machine may take long to start a program or draw a window.
+TIMEOUT = 45
+RESTORE_TIMEOUT = 5
+SCREEN_SIZE = (1024, 768)
 TWIPS_PER_PIXEL = 15
 FRAMEBUFFER_FILE = "Xvfb_screen0"
 
@@ -37,10 +43,16 @@ class Session:
                         QT_QPA_PLATFORM="xcb")
         self.env.pop("LANGUAGE", None)
         self.children, self.logs = [], []
-        self._start_display()
-        self._start_bus()
-        # The accessibility bus must exist before the program looks for it.
-        self.a11y_address = accessibility.bus_address()
+        try:
+            self._start_display()
+            self._start_window_manager()
+            self._start_bus()
+            # The accessibility bus must exist before the program looks for it.
+            self.a11y_address = accessibility.bus_address()
+        except BaseException:
+            # A helper left running would keep the test runner waiting on its output.
+            self.close()
+            raise
         self.app = None
         self.pending = None
 
@@ -51,22 +63,38 @@ class Session:
         self.logs.append(log)
         return log
 
-    def _spawn(self, args, **kwargs):
-        child = subprocess.Popen(args, env=self.env, **kwargs)
+    def _spawn(self, args, env=None, **kwargs):
+        child = subprocess.Popen(args, env=env or self.env, **kwargs)
         self.children.append(child)
         return child
 
     def _start_display(self):
         reader, writer = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp", "-fbdir", self.fbdir],
-                    pass_fds=[writer], stderr=self._log("xvfb"))
+        self._spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0",
+                     "{}x{}x24".format(*SCREEN_SIZE),
+                     "-nolisten", "tcp", "-noreset", "-fbdir", self.fbdir],
+                    pass_fds=[writer], stdout=subprocess.DEVNULL, stderr=self._log("xvfb"))
         os.close(writer)
         with os.fdopen(reader) as stream:
             self.display_number = int(stream.readline())
         self.env["DISPLAY"] = f":{self.display_number}"
         # xdotool and gdbus run with this process's own environment too.
         os.environ["DISPLAY"] = self.env["DISPLAY"]
+
+    def _start_window_manager(self):
+        """Starts openbox with its default settings, whatever the user running the test has."""
+        home = os.path.join(self.workdir.name, "openbox")
+        os.makedirs(home)
+        env = dict(self.env, HOME=home, XDG_CONFIG_HOME=home, XDG_CACHE_HOME=home,
+                   XDG_DATA_HOME=home)
+        log = self._log("openbox")
+        openbox = self._spawn([*os.environ.get("OBPRE", "").split(), "openbox", *os.environ.get("OBARGS", "").split()], env=env, stdout=log, stderr=log)
+
+        def managing():
+            if openbox.poll() is not None:
+                raise AssertionError(f"openbox ended with status {openbox.returncode}")
+            return True if "window id" in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK") else None
+        wait_for("openbox to manage the screen", managing)
 
     def _start_bus(self):
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
@@ -122,19 +150,96 @@ class Session:
                         self.xdotool("getwindowgeometry", "--shell", str(window)).split())
         return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
 
-    def screenshot(self, name):
-        """Saves the screen once it has settled: painting follows the mapping of a window."""
+    def xprop(self, *args):
+        return subprocess.run(["xprop", *args], env=self.env, capture_output=True, text=True,
+                              timeout=TIMEOUT).stdout
+
+    def xwininfo(self, window):
+        return subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True,
+                              text=True, timeout=TIMEOUT).stdout
+
+    def window_property(self, window, name):
+        """The values of a window's property as xprop prints them, once the property is set."""
+        def probe():
+            match = re.fullmatch(rf"{name} = (.*)\n", self.xprop("-id", str(window), "-notype",
+                                                                  name), re.S)
+            return match.group(1).split(", ") if match else None
+        return wait_for(f"{name} on window {window}", probe)
+
+    def focused_window(self):
+        return int(self.xdotool("getwindowfocus"))
+
+    def client_rectangle(self, window):
+        """Left, top, width and height on the screen of a window's client area."""
+        # xwininfo rather than xdotool getwindowgeometry, which counts the offset of a window
+        # in its frame twice once a window manager has reparented it.
+        info = self.xwininfo(window)
+        return tuple(int(re.search(rf"^\s*{field}:\s*(-?\d+)$", info, re.M).group(1)) for field
+                     in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def frame_rectangle(self, window):
+        """Left, top, right and bottom edges on the screen of a window with its frame."""
+        left, top, width, height = self.client_rectangle(window)
+        extents = [int(value) for value in self.window_property(window, "_NET_FRAME_EXTENTS")]
+        return (left - extents[0], top - extents[2], left + width + extents[1],
+                top + height + extents[3])
+
+    def minimise(self, window):
+        """Minimises a window as a window manager's button does; returns the WM_STATE values
+        the window then took, until it is back to Normal or RESTORE_TIMEOUT seconds have passed."""
+        spy = subprocess.Popen(["xprop", "-spy", "-id", str(window), "WM_STATE"], env=self.env,
+                               stdout=subprocess.PIPE)
+        try:
+            output, states = b"", []
+
+            def read_states(until):
+                nonlocal output
+                deadline = time.monotonic() + RESTORE_TIMEOUT
+                while not until() and time.monotonic() < deadline:
+                    if select.select([spy.stdout], [], [], 0.1)[0]:
+                        output += os.read(spy.stdout.fileno(), 4096)
+                        states[:] = re.findall(rb"window state: (\w+)", output)
+            read_states(lambda: states)  # the state it has before
+            before = len(states)
+            self.xdotool("windowminimize", str(window))
+            read_states(lambda: len(states) >= before + 2 and states[-1] == b"Normal")
+            return [state.decode() for state in states[before:]]
+        finally:
+            spy.terminate()
+            spy.wait()
+            spy.stdout.close()
+
+    def wait_for_keyboard(self, window):
+        """Waits until a window is shown and has the keyboard, as one just brought back is
+        before a click on it counts."""
+        wait_for(f"window {window} to be viewable", lambda: True if "IsViewable" in
+                 self.xwininfo(window) else None)
+        wait_for(f"X keyboard focus on window {window}",
+                 lambda: True if self.focused_window() == window else None)
+
+    def screenshot(self, name, shows=lambda screen: True):
+        """Saves the screen once it has settled (painting follows the mapping of a window) and
+        shows what shows() looks for, or as it is after 3 s; returns it as width, height, rows."""
         path = os.path.join(self.fbdir, FRAMEBUFFER_FILE)
-        previous = [None]
+        previous, last = [None], [None]
 
         def settled():
             screen = x11.read_screen(path)
             painted = any(any(row) for row in screen[2])
             same = screen == previous[0]
             previous[0] = screen
-            return screen if painted and same else None
-        screen = wait_for("a painted screen", settled, timeout=3)
+            if painted and same:
+                last[0] = screen
+                return screen if shows(screen) else None
+            return None
+        try:
+            screen = wait_for("a painted screen", settled, timeout=3)
+        except AssertionError:
+            if last[0] is None:
+                raise
+            screen = last[0]
         x11.write_png(os.path.join(self.artifacts, name + ".png"), *screen)
+        return screen
 
     # --- the accessibility tree: the texts the widgets show ---
 
@@ -187,6 +292,15 @@ class Session:
             node.role() == role and accessibility.STATE_FOCUSED in node.states()
             for node in dialog.walk()) else None)
 
+    def wait_for_focus_back(self):
+        """Waits until the pending dialog has the keyboard again, after it was minimised."""
+        self._wait_for_focus(self.pending,
+                             "text" if self.pending.role() == "dialog" else "push button")
+
+    def field(self):
+        """The input field of the pending input dialog."""
+        return next(node for node in self.pending.walk() if node.role() == "text")
+
     # --- real input ---
 
     def click(self, window, left, top, width, height):
@@ -195,18 +309,42 @@ class Session:
         y = (top + height // 2) // TWIPS_PER_PIXEL
         self.xdotool("mousemove", "--window", str(window), str(x), str(y), "click", "1")
 
-    def answer(self, text):
-        """Types into the pending input dialog and, once its field holds the text, presses Return."""
-        self.xdotool("type", "--delay", "10", "--", text)
-        field = next(node for node in self.pending.walk() if node.role() == "text")
+    def wait_for_field(self, text):
+        """Waits until the field of the pending input dialog holds the text."""
+        field = self.field()
         wait_for(f'"{text}" in the input field',
                  lambda: True if field.text() == text else None)
+
+    def write(self, text):
+        """Types into the pending input dialog until its field holds the text."""
+        self.xdotool("type", "--delay", "10", "--", text)
+        self.wait_for_field(text)
+
+    def answer(self, text):
+        """Types into the pending input dialog and, once its field holds the text, presses Return."""
+        self.write(text)
         self.confirm()
 
-    def confirm(self):
-        """Presses Return in the pending dialog and waits until that dialog is gone."""
+    def paste(self, text):
+        """Puts the text on the clipboard, as copying it in another program does, then presses
+        Ctrl+V."""
+        # Kept in the foreground, the owner of the clipboard ends with the session or as soon
+        # as another one takes the clipboard.
+        log = self._log("xclip")
+        owner = self._spawn(["xclip", "-selection", "clipboard", "-quiet"],
+                            stdin=subprocess.PIPE, stdout=log, stderr=log)
+        owner.stdin.write(text.encode())
+        owner.stdin.close()
+        wait_for("the text on the clipboard", lambda: True if subprocess.run(
+            ["xclip", "-selection", "clipboard", "-out"], env=self.env, capture_output=True,
+            timeout=TIMEOUT).stdout == text.encode() else None)
+        self.xdotool("key", "ctrl+v")
+
+    def confirm(self, key="Return"):
+        """Presses Return, or another key, in the pending dialog and waits until that dialog is
+        gone."""
         role, gone = self.pending.role(), self.pending.path
-        self.xdotool("key", "Return")
+        self.xdotool("key", key)
         wait_for("the dialog to close", lambda: None if any(
             node.path == gone for node in self._top_levels(role)) else True)
 

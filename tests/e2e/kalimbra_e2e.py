@@ -133,7 +133,7 @@ class EndToEnd(unittest.TestCase):
         self.assertFalse(offered & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE),
                          f"{what}: _MOTIF_WM_HINTS functions {functions:#x}")
         actions = self.session.window_property(window, "_NET_WM_ALLOWED_ACTIONS")
-        if not os.environ.get("TMPSKIP"): self.assertFalse(NET_WM_MAXIMIZE_ACTIONS & set(actions), f"{what}: {actions}")
+        self.assertFalse(NET_WM_MAXIMIZE_ACTIONS & set(actions), f"{what}: {actions}")
         states = self.session.minimise(window)
         # xprop reads the state anew at each change, so a quick return may show as two Normals.
         self.assertTrue(len(states) >= 2 and states[-1] == "Normal",

@@ -69,6 +69,8 @@ class Session:
         return child
 
     def _start_display(self):
+        # -noreset: without it, the first client (openbox) had its connection reset at about one
+        # start in a hundred here; none did in 500 starts with it.
         reader, writer = os.pipe()
         self._spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0",
                      "{}x{}x24".format(*SCREEN_SIZE),
@@ -88,7 +90,7 @@ class Session:
         env = dict(self.env, HOME=home, XDG_CONFIG_HOME=home, XDG_CACHE_HOME=home,
                    XDG_DATA_HOME=home)
         log = self._log("openbox")
-        openbox = self._spawn([*os.environ.get("OBPRE", "").split(), "openbox", *os.environ.get("OBARGS", "").split()], env=env, stdout=log, stderr=log)
+        openbox = self._spawn(["openbox"], env=env, stdout=log, stderr=log)
 
         def managing():
             if openbox.poll() is not None:
@@ -187,6 +189,9 @@ class Session:
     def minimise(self, window):
         """Minimises a window as a window manager's button does; returns the WM_STATE values
         the window then took, until it is back to Normal or RESTORE_TIMEOUT seconds have passed."""
+        # The pointer leaves the window first: crossing it as it comes back, it may lead openbox
+        # to take the keyboard from it again and drop the next click (one time in fifty here).
+        self.xdotool("mousemove", "0", "0")
         spy = subprocess.Popen(["xprop", "-spy", "-id", str(window), "WM_STATE"], env=self.env,
                                stdout=subprocess.PIPE)
         try:

@@ -37,10 +37,11 @@ QtWindowManager::~QtWindowManager() {
 
 void QtWindowManager::show(std::string_view name) {
     ToolWindow* window = loadedWindow(name);
+    const WindowTable& table = windowTable(name);
     // Keys and closures hold the table's own name, which lives as long as the program.
-    const std::string_view id = windowTable(name).name;
+    const std::string_view id = table.name;
     if (!window) {
-        window = buildWindow(windowTable(id), loadContext_, [this, id](const Click& click) {
+        window = buildWindow(table, loadContext_, [this, id](const Click& click) {
             handleClick(click, id, *this, dialogs_);
         });
         window->setCloseHandler([this, id] { unload(id); });

@@ -112,13 +112,13 @@ ToolWindow* buildWindow(const WindowTable& designed, const LoadContext& context,
     window->setWindowTitle(toQString(table.caption));
     window->setWindowIcon(windowIcon(table.icon));
     const double dpi = window->screen()->logicalDotsPerInch();
-    window->setFixedSize(twipsToPixels(table.clientWidthTwips, table.clientHeightTwips, dpi));
+    const QSize clientArea = twipsToPixels(table.clientWidthTwips, table.clientHeightTwips, dpi);
+    window->setFixedSize(clientArea);
     if (table.background) {
         QPalette palette = window->palette();
         palette.setColor(QPalette::Window, toQColor(*table.background));
         window->setPalette(palette);
     }
-    const QSize clientArea = twipsToPixels(table.clientWidthTwips, table.clientHeightTwips, dpi);
     window->setBackgroundPicture(loadPicture(table.backgroundPicture, clientArea));
 
     std::vector<std::pair<int, QWidget*>> buttons;

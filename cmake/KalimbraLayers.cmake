@@ -15,6 +15,13 @@ function(kalimbra_layer name)
   target_link_libraries(kalimbra_${name} PUBLIC ${ARG_EXTERNAL} PRIVATE ${ARG_PRIVATE_EXTERNAL})
   set_property(GLOBAL APPEND PROPERTY KALIMBRA_LAYERS ${name})
   set_property(GLOBAL PROPERTY KALIMBRA_LAYER_USES_${name} "${ARG_USES}")
+  # A layer that links Qt may include Qt's headers; which Qt modules it links decides which
+  # of them are found at all.
+  set(links_qt FALSE)
+  if("${ARG_EXTERNAL};${ARG_PRIVATE_EXTERNAL}" MATCHES "Qt6::")
+    set(links_qt TRUE)
+  endif()
+  set_property(GLOBAL PROPERTY KALIMBRA_LAYER_QT_${name} ${links_qt})
 endfunction()
 
 # Checks the includes of every layer's files at each build (and as a test), naming the file and
@@ -24,8 +31,14 @@ function(kalimbra_layer_check)
   set(rules "set(KALIMBRA_LAYERS \"${layers}\")\n")
   foreach(layer IN LISTS layers)
     get_property(uses GLOBAL PROPERTY KALIMBRA_LAYER_USES_${layer})
+    get_property(links_qt GLOBAL PROPERTY KALIMBRA_LAYER_QT_${layer})
     string(APPEND rules "set(KALIMBRA_LAYER_USES_${layer} \"${uses}\")\n")
+    string(APPEND rules "set(KALIMBRA_LAYER_QT_${layer} ${links_qt})\n")
+    if(links_qt)
+      list(APPEND qt_layers ${layer})
+    endif()
   endforeach()
+  string(APPEND rules "set(KALIMBRA_QT_LAYERS \"${qt_layers}\")\n")
   set(rules_file ${CMAKE_BINARY_DIR}/layer_rules.cmake)
   file(GENERATE OUTPUT ${rules_file} CONTENT "${rules}")
   set(check_command ${CMAKE_COMMAND} -DRULES=${rules_file} -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}

@@ -1,12 +1,14 @@
 # Fails when a file in src/ includes something its layer may not use.
 #   cmake -DRULES=<build>/layer_rules.cmake -DSOURCE_ROOT=<repository> -P check_layer_includes.cmake
 # Quoted includes are rooted at src/ ("core/value.h") and name their layer by the first folder;
-# angle includes are the standard library's (<string>, <cstdint>), Qt's in ui only and GMP's in
+# angle includes are the standard library's (<string>, <cstdint>), Qt's in the layers that link
+# Qt only, POSIX <unistd.h> in journal only (to sync a written line to the disk) and GMP's in
 # math/exact only, whose headers in turn are for math alone.
 cmake_minimum_required(VERSION 3.25)
 include(${RULES})
 
 set(faults "")
+string(REPLACE ";" ", " qt_layers_text "${KALIMBRA_QT_LAYERS}")
 macro(fault file text)
   file(RELATIVE_PATH shown ${SOURCE_ROOT} ${file})
   string(APPEND faults "${shown}: ${text}\n")
@@ -40,12 +42,14 @@ foreach(layer IN LISTS KALIMBRA_LAYERS)
         set(included ${CMAKE_MATCH_1})
         if(included MATCHES "^[a-z_]+$")
           # a standard library header
-        elseif(included MATCHES "^Q" AND layer STREQUAL "ui")
-          # Qt, in the one Qt layer
+        elseif(included MATCHES "^Q" AND KALIMBRA_LAYER_QT_${layer})
+          # Qt, in a layer that links it
+        elseif(included STREQUAL "unistd.h" AND layer STREQUAL "journal")
+          # fsync, so that a recorded calculation survives a power cut
         elseif(included MATCHES "^gmp" AND in_src MATCHES "^math/exact/")
           # GMP, private to the exact arithmetic of math
         elseif(included MATCHES "^Q")
-          fault(${file} "includes <${included}>: Qt belongs to the ui layer only")
+          fault(${file} "includes <${included}>: Qt belongs to ${qt_layers_text} only")
         elseif(included MATCHES "^gmp")
           fault(${file} "includes <${included}>: GMP belongs to math/exact only")
         else()

@@ -11,7 +11,7 @@ if(result EQUAL 0)
 endif()
 
 set(expected
-  "src/core/uses_qt.h: includes <QString>: Qt belongs to the ui layer only"
+  "src/core/uses_qt.h: includes <QString>: Qt belongs to journal, ui only"
   "src/core/uses_gmp.cpp: includes <gmpxx.h>: GMP belongs to math/exact only"
   "src/window/uses_physics.h: includes \"physics/physique_window.h\": window may use only core"
   "src/physics/uses_math.cpp: includes \"math/math_window.h\": physics may use only core, window"

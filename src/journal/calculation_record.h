@@ -1,0 +1,39 @@
+// What the journal keeps of one calculation: when, which one, and what passed through its dialogs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalimbra {
+
+/// One question with the answer typed, or one message shown.
+struct JournalStep {
+    enum class Kind { Question, Message };
+    Kind kind = Kind::Message;
+    std::string text;    ///< the question or the message
+    std::string answer;  ///< a question's answer; empty when cancelled or left empty
+
+    static JournalStep question(std::string text, std::string answer) {
+        return {Kind::Question, std::move(text), std::move(answer)};
+    }
+    static JournalStep message(std::string text) { return {Kind::Message, std::move(text), {}}; }
+    friend bool operator==(const JournalStep&, const JournalStep&) = default;
+};
+
+struct CalculationRecord {
+    std::string when;    ///< local time with its offset, ISO 8601 ("2026-12-14T05:02:03+01:00")
+    std::string window;  ///< the name of the window's table
+    std::string calculation;  ///< the caption of the button that ran it
+    std::vector<JournalStep> steps;
+
+    /// The last message the calculation showed, or the empty text.
+    std::string lastMessage() const;
+    friend bool operator==(const CalculationRecord&, const CalculationRecord&) = default;
+};
+
+/// The record as plain text, the time shown as given: a heading line, then one indented line
+/// per step ("question → answer").
+std::string recordAsText(const CalculationRecord& record, std::string_view shownWhen);
+
+}  // namespace kalimbra

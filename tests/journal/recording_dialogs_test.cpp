@@ -1,0 +1,79 @@
+// The recording dialogs change nothing the user sees and keep every question, answer and message.
+#include <gtest/gtest.h>
+
+#include "journal/recording_dialogs.h"
+#include "math/equation_solvers.h"
+#include "scripted/scripted_dialogs.h"
+
+namespace kalimbra {
+namespace {
+
+constexpr const char* ASK_A = "Saisissez la valeur de a";
+constexpr const char* ASK_B = "Saisissez la valeur de b";
+constexpr const char* BAD_NUMBER =
+    "Vous avez tapez une lettre a la place d'un chiffre.Vous devez tapez un chiffre !";
+
+CalculationRecord started() {
+    return {"2026-12-14T05:02:03+01:00", "Math", "Equation du 1er degre", {}};
+}
+
+struct RecordedCase {
+    const char* name;
+    std::vector<std::string> answers;
+    std::vector<JournalStep> steps;
+};
+
+void PrintTo(const RecordedCase& tried, std::ostream* out) {
+    *out << tried.name;
+}
+
+class RecordedCalculation : public testing::TestWithParam<RecordedCase> {};
+
+TEST_P(RecordedCalculation, PassesEverythingOnAndKeepsItInOrder) {
+    ScriptedDialogs direct{GetParam().answers, FRENCH_FORMAT};
+    solveFirstDegree(direct);
+
+    ScriptedDialogs shown{GetParam().answers, FRENCH_FORMAT};
+    RecordingDialogs recording{shown, started()};
+    solveFirstDegree(recording);
+
+    // Titles, prompts, answers and messages reach the user exactly as without the journal.
+    EXPECT_EQ(shown.transcript(), direct.transcript());
+    CalculationRecord expected = started();
+    expected.steps = GetParam().steps;
+    EXPECT_EQ(recording.record(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstDegree, RecordedCalculation,
+    testing::Values(
+        RecordedCase{"Solved",
+                     {"2", "-6"},
+                     {JournalStep::question(ASK_A, "2"), JournalStep::question(ASK_B, "-6"),
+                      JournalStep::message("La solution cherchee est  x= 3")}},
+        RecordedCase{"FailedOnALetter",
+                     {"deux", "-6"},
+                     {JournalStep::question(ASK_A, "deux"), JournalStep::message(BAD_NUMBER)}},
+        RecordedCase{
+            "Cancelled", {}, {JournalStep::question(ASK_A, ""), JournalStep::message(BAD_NUMBER)}}),
+    [](const auto& info) { return std::string{info.param.name}; });
+
+TEST(CalculationRecordTest, LastMessageIsTheLastShown) {
+    CalculationRecord record = started();
+    EXPECT_EQ(record.lastMessage(), "");
+    record.steps = {JournalStep::message("Cette operateur"), JournalStep::question("Symbole", "Na"),
+                    JournalStep::message("Sodium"), JournalStep::question("Encore ?", "")};
+    EXPECT_EQ(record.lastMessage(), "Sodium");
+}
+
+TEST(CalculationRecordTest, AsTextShowsTheAnswerAfterItsQuestion) {
+    CalculationRecord record = started();
+    record.steps = {JournalStep::question(ASK_A, "2"), JournalStep::message("x= 3")};
+    EXPECT_EQ(recordAsText(record, "14/12/2026 05:02"),
+              "14/12/2026 05:02 — Equation du 1er degre\n"
+              "    Saisissez la valeur de a → 2\n"
+              "    x= 3\n");
+}
+
+}  // namespace
+}  // namespace kalimbra

@@ -6,7 +6,7 @@ import shutil
 import sys
 import unittest
 
-from session import Session, SCREEN_SIZE, TWIPS_PER_PIXEL, wait_for
+from session import Session, SCREEN_SIZE, TIMEOUT, TWIPS_PER_PIXEL, wait_for
 
 DESIGNED_WINDOWS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
                                 "windows", "designed_windows.tsv")
@@ -48,6 +48,8 @@ def text_pattern(text):
 
 WINDOWS = read_designed_windows()
 MENU = "index"
+# Seconds after which a click on a menu tile that opened nothing is given again.
+CLICK_RETRY_AFTER = 10
 
 PROGRAM = ARTIFACTS = None
 
@@ -88,14 +90,23 @@ class EndToEnd(unittest.TestCase):
         self.session.launch()
         self.menu = self.wait_for_only(MENU)
 
-    def wait_for_only(self, window):
+    def wait_for_only(self, window, timeout=TIMEOUT):
         caption = text_pattern(WINDOWS[window]["caption"])
         return self.session.wait_for_only_window_matching(
-            lambda shown: caption.fullmatch(shown) is not None, f'"{window}"')
+            lambda shown: caption.fullmatch(shown) is not None, f'"{window}"', timeout)
 
     def open_from_menu(self, control, window, screenshot=None):
         self.session.click(self.menu, *rect(MENU, control))
-        opened = self.wait_for_only(window)
+        try:
+            opened = self.wait_for_only(window, CLICK_RETRY_AFTER)
+        except AssertionError:
+            # Under openbox, a click right after a window came back from being minimised is
+            # now and then taken by the window manager; the menu then still shows alone and
+            # one more click is the user's natural retry. A late first click does no harm:
+            # showing a shown window only raises it.
+            self.wait_for_only(MENU)
+            self.session.click(self.menu, *rect(MENU, control))
+            opened = self.wait_for_only(window)
         if screenshot:
             self.session.screenshot(screenshot)
         return opened

@@ -139,13 +139,13 @@ class Session:
         """Waits until the one shown window is the one with this caption; returns its id."""
         return self.wait_for_only_window_matching(lambda shown: shown == caption, f'"{caption}"')
 
-    def wait_for_only_window_matching(self, accepts, what="the expected window"):
+    def wait_for_only_window_matching(self, accepts, what="the expected window", timeout=TIMEOUT):
         def probe():
             shown = self.visible_windows()
             if len(shown) == 1 and accepts(next(iter(shown.values()))):
                 return next(iter(shown))
             return None
-        return wait_for(what + " as the only window", probe)
+        return wait_for(what + " as the only window", probe, timeout)
 
     def client_size(self, window):
         geometry = dict(line.split("=", 1) for line in

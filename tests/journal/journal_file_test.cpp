@@ -12,7 +12,7 @@
 
 #include "journal/journal_file.h"
 #include "journal/journal_lines.h"
-#include "journal/recording_dialogs.h"
+#include "journal/journaling_dialogs.h"
 #include "math/equation_solvers.h"
 #include "scripted/scripted_dialogs.h"
 
@@ -63,7 +63,7 @@ class JournalFileTest : public testing::Test {
     // shown whatever happens to the file.
     bool calculate(JournalFile& journal) const {
         ScriptedDialogs shown{{"2", "-6"}, FRENCH_FORMAT};
-        RecordingDialogs recording{shown, numbered(0)};
+        JournalingDialogs recording{shown, numbered(0)};
         solveFirstDegree(recording);
         EXPECT_EQ(shown.transcript().back(), DialogLine::tell(SOLUTION));
         return journal.append(recording.record());
@@ -221,7 +221,7 @@ TEST_F(JournalFileTest, AKilledProgramLosesOnlyTheCalculationInProgress) {
         for (int number = 1; number <= 3; ++number) journal.append(numbered(number));
         // The fourth calculation is under way when the program is killed.
         ScriptedDialogs shown{{"2"}, FRENCH_FORMAT};
-        RecordingDialogs recording{shown, numbered(4)};
+        JournalingDialogs recording{shown, numbered(4)};
         recording.ask("Saisissez la valeur de a");
         raise(SIGKILL);
     }

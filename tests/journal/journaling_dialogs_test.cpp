@@ -1,7 +1,7 @@
 // The recording dialogs change nothing the user sees and keep every question, answer and message.
 #include <gtest/gtest.h>
 
-#include "journal/recording_dialogs.h"
+#include "journal/journaling_dialogs.h"
 #include "math/equation_solvers.h"
 #include "scripted/scripted_dialogs.h"
 
@@ -34,7 +34,7 @@ TEST_P(RecordedCalculation, PassesEverythingOnAndKeepsItInOrder) {
     solveFirstDegree(direct);
 
     ScriptedDialogs shown{GetParam().answers, FRENCH_FORMAT};
-    RecordingDialogs recording{shown, started()};
+    JournalingDialogs recording{shown, started()};
     solveFirstDegree(recording);
 
     // Titles, prompts, answers and messages reach the user exactly as without the journal.

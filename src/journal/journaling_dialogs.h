@@ -6,11 +6,11 @@
 
 namespace kalimbra {
 
-class RecordingDialogs : public Dialogs {
+class JournalingDialogs : public Dialogs {
   public:
     /// Records into `started` (when, window and calculation already filled in) every question
     /// asked through `shown`, with its answer, and every message shown.
-    RecordingDialogs(Dialogs& shown, CalculationRecord started);
+    JournalingDialogs(Dialogs& shown, CalculationRecord started);
 
     void tell(std::string_view text) override;
     const NumberFormat& numberFormat() const override { return shown_.numberFormat(); }

@@ -1,17 +1,17 @@
 // Forwards each dialog unchanged and notes it, in the order the user saw them.
-#include "journal/recording_dialogs.h"
+#include "journal/journaling_dialogs.h"
 
 namespace kalimbra {
 
-RecordingDialogs::RecordingDialogs(Dialogs& shown, CalculationRecord started)
+JournalingDialogs::JournalingDialogs(Dialogs& shown, CalculationRecord started)
     : shown_(shown), record_(std::move(started)) {}
 
-void RecordingDialogs::tell(std::string_view text) {
+void JournalingDialogs::tell(std::string_view text) {
     record_.steps.push_back(JournalStep::message(std::string{text}));
     shown_.tell(text);
 }
 
-std::string RecordingDialogs::askWithTitle(std::string_view prompt, std::string_view shownTitle) {
+std::string JournalingDialogs::askWithTitle(std::string_view prompt, std::string_view shownTitle) {
     // The title is already the text to show; as a text value it shows exactly so.
     std::string answer = shown_.ask(prompt, Title::of(Value::text(std::string{shownTitle})));
     record_.steps.push_back(JournalStep::question(std::string{prompt}, answer));

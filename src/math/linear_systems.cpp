@@ -8,6 +8,7 @@
 #include "core/calculator_action.h"
 #include "core/conversions.h"
 #include "math/exact/exact_decimal.h"
+#include "math/exact/fraction_beside.h"
 #include "math/exact/nearest_double.h"
 #include "math/exact/rational_elimination.h"
 
@@ -39,11 +40,15 @@ std::string wrongCountMessage(int k, int expected) {
            " nombres separes par des points-virgules !";
 }
 
+// "x= 0,714285714285714 (5/7)": the fraction only where the decimal falls short of it.
 std::string solutionMessage(const std::vector<mpq_class>& values, const NumberFormat& format) {
     std::string message = "La solution du systeme est :";
-    for (std::size_t i = 0; i < values.size(); ++i)
-        message +=
-            '\n' + std::string(1, UNKNOWNS[i]) + "= " + toText(nearestDouble(values[i]), format);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string decimal = toText(nearestDouble(values[i]), format);
+        message += '\n' + std::string(1, UNKNOWNS[i]) + "= " + decimal;
+        if (const auto fraction = fractionBeside(values[i], decimal, format))
+            message += " (" + *fraction + ')';
+    }
     return message;
 }
 

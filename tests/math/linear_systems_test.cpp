@@ -88,10 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
     Solutions, SystemDialogue,
     testing::Values(
         SystemCase{"TwoByTwoWhole", 2, &FRENCH_FORMAT, {"1;1;3", "1;-1;1"}, 2, solution({"x= 2", "y= 1"})},
-        SystemCase{"DecimalsInFrench", 2, &FRENCH_FORMAT, {"0,1;0,2;0,3", "0,3;-0,1;0,1"}, 2,
-                   solution({"x= 0,714285714285714", "y= 1,14285714285714"})},
-        SystemCase{"DecimalsInEnglish", 2, &ENGLISH_FORMAT, {"0.1;0.2;0.3", "0.3;-0.1;0.1"}, 2,
-                   solution({"x= 0.714285714285714", "y= 1.14285714285714"})},
         SystemCase{"FullStopInFrench", 2, &FRENCH_FORMAT, {"0.5;0;1", "0;4;1"}, 2, solution({"x= 2", "y= 0,25"})},
         SystemCase{"BlanksAndSemicolonsSeparate", 2, &FRENCH_FORMAT, {" 2 ;; 0\t4 ", "0 ; ; 1;;-3;"}, 2,
                    solution({"x= 2", "y= -3"})},
@@ -100,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                    solution({"x= 3", "y= 0.05"})},
         SystemCase{"ZeroHasNoSign", 2, &FRENCH_FORMAT, {"-1;0;0", "0;-2;0"}, 2, solution({"x= 0", "y= 0"})},
         SystemCase{"ThirdsShowFifteenDigits", 3, &FRENCH_FORMAT, {"1;1;1;1", "1;-1;0;0", "0;0;3;1"}, 3,
-                   solution({"x= 0,333333333333333", "y= 0,333333333333333", "z= 0,333333333333333"})},
+                   solution({"x= 0,333333333333333 (1/3)", "y= 0,333333333333333 (1/3)",
+                             "z= 0,333333333333333 (1/3)"})},
         SystemCase{"FourByFour", 4, &FRENCH_FORMAT, {"1;1;1;1;10", "1;-1;0;0;-1", "0;0;1;-1;-1", "1;0;2;0;7"}, 4,
                    solution({"x= 1", "y= 2", "z= 3", "t= 4"})},
         SystemCase{"FiveByFiveDecimals", 5, &FRENCH_FORMAT,
@@ -109,12 +106,40 @@ INSTANTIATE_TEST_SUITE_P(
         SystemCase{"SixBySix", 6, &FRENCH_FORMAT,
                    {"2;1;-1;0;3;1;1,5", "1;-3;2;1;0;-2;0", "0;2;1;-1;1;4;-2", "3;0;1;2;-1;1;4",
                     "1;1;1;1;1;1;0,1", "-2;1;0;3;2;-1;7"}, 6,
-                   solution({"x= -0,585714285714286", "y= -2,07662337662338", "z= -2,49025974025974",
-                             "t= 3,20909090909091", "u= 0,107142857142857", "v= 1,93636363636364"})},
+                   solution({"x= -0,585714285714286 (-41/70)", "y= -2,07662337662338 (-1599/770)",
+                             "z= -2,49025974025974 (-767/308)", "t= 3,20909090909091 (353/110)",
+                             "u= 0,107142857142857 (3/28)", "v= 1,93636363636364 (213/110)"})},
         SystemCase{"SixBySixInEnglish", 6, &ENGLISH_FORMAT,
                    {"1 0 0 0 0 0 1", "0 1 0 0 0 0 2", "0 0 1 0 0 0 3", "0 0 0 1 0 0 4", "0 0 0 0 1 0 5",
                     "0 0 0 0 0 2 13"}, 6,
                    solution({"x= 1", "y= 2", "z= 3", "t= 4", "u= 5", "v= 6.5"})}),
+    [](const auto& info) { return info.param.name; });
+
+// A fraction follows a decimal only when the decimal is not the exact value and the reduced
+// fraction has at most six digits above and below the bar.
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, SystemDialogue,
+    testing::Values(
+        SystemCase{"DecimalsInFrench", 2, &FRENCH_FORMAT, {"0,1;0,2;0,3", "0,3;-0,1;0,1"}, 2,
+                   solution({"x= 0,714285714285714 (5/7)", "y= 1,14285714285714 (8/7)"})},
+        SystemCase{"DecimalsInEnglish", 2, &ENGLISH_FORMAT, {"0.1;0.2;0.3", "0.3;-0.1;0.1"}, 2,
+                   solution({"x= 0.714285714285714 (5/7)", "y= 1.14285714285714 (8/7)"})},
+        SystemCase{"SignOnNumerator", 2, &FRENCH_FORMAT, {"7;0;5", "0;-3;8"}, 2,
+                   solution({"x= 0,714285714285714 (5/7)", "y= -2,66666666666667 (-8/3)"})},
+        SystemCase{"ExactDecimalsStayAlone", 2, &FRENCH_FORMAT, {"4;0;1", "0;-8;6"}, 2,
+                   solution({"x= 0,25", "y= -0,75"})},
+        SystemCase{"WholeNumbersStayAlone", 2, &ENGLISH_FORMAT, {"0.3;0.6;-0.3", "0;0.7;2.1"}, 2,
+                   solution({"x= -7", "y= 3"})},
+        // 0,999998999999 is short but rounded; -999999/524288 ends in binary, not in 15 digits.
+        SystemCase{"SixDigitsEachShow", 2, &FRENCH_FORMAT, {"999999;0;999998", "0;524288;-999999"}, 2,
+                   solution({"x= 0,999998999999 (999998/999999)",
+                             "y= -1,90734672546387 (-999999/524288)"})},
+        SystemCase{"SevenDigitsDoNot", 2, &FRENCH_FORMAT, {"3;0;-1000000", "0;1000003;1"}, 2,
+                   solution({"x= -333333,333333333", "y= 9,99997000009E-07"})},
+        SystemCase{"ExponentFormReadExactly", 2, &FRENCH_FORMAT, {"300000;0;1", "0;65536;1"}, 2,
+                   solution({"x= 3,33333333333333E-06 (1/300000)", "y= 1,52587890625E-05"})},
+        SystemCase{"ThreeByThreeMixed", 3, &FRENCH_FORMAT, {"1;1;7;6,25", "2;4;0;1", "0;4;14;7"}, 3,
+                   solution({"x= 2", "y= -0,75", "z= 0,714285714285714 (5/7)"})}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(

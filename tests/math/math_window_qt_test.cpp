@@ -13,7 +13,8 @@ class MathWindowQtTest : public QObject {
             (QStringList{
                 "ask Equation 1 : a x + b y = c. Saisissez a;b;c separes par des points-virgules.",
                 "ask Equation 2 : a x + b y = c. Saisissez a;b;c separes par des points-virgules.",
-                "tell La solution du systeme est :\nx= 0,714285714285714\ny= 1,14285714285714"}));
+                "tell La solution du systeme est :\nx= 0,714285714285714 (5/7)\n"
+                "y= 1,14285714285714 (8/7)"}));
     }
 };
 

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SubjectCase{
             "LinearSystem", "solveSystem2", "0.1;0.2;0.3\n0.3 -0.1 0.1\n",
-            R"json({"tell": "La solution du systeme est :\nx= 0.714285714285714\ny= 1.14285714285714"})json"},
+            R"json({"tell": "La solution du systeme est :\nx= 0.714285714285714 (5/7)\ny= 1.14285714285714 (8/7)"})json"},
         SubjectCase{
             "ComplexProduct", "multiplyComplex", "1\n2\n3\n4\n",
             R"json({"tell": "Le produit de vos deux nombres complexes est Z=z1 x z2 = -5 + i(10)"})json"},

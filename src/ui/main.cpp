@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "shell/startup.h"
+#include "ui/calculation_journal.h"
 #include "ui/locale_format.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_translations.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     kalimbra::QtDialogs dialogs{kalimbra::numberFormatFor(QLocale::system())};
     kalimbra::QtWindowManager windows{dialogs, [] { QCoreApplication::quit(); }};
     dialogs.setParentSource([&windows] { return windows.dialogParent(); });
+    // Read only when first shown or written to, so it costs the start nothing.
+    kalimbra::CalculationJournal journal{kalimbra::JournalFile::standardPath(), dialogs};
+    windows.setJournal(&journal);
 
     kalimbra::startApplication(windows);
     return QApplication::exec();

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/answer_field_rules.h"
+#include "ui/message_copy.h"
 #include "ui/never_minimised.h"
 #include "ui/qt_text.h"
 
@@ -105,8 +106,10 @@ void QtDialogs::tell(std::string_view text) {
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     const int widest = widestOnScreen(parentWindow());
-    box.setText(breakableAnywhereIfTooWide(toQString(text), box.fontMetrics(), widest / 2));
+    const QString written = toQString(text);
+    box.setText(breakableAnywhereIfTooWide(written, box.fontMetrics(), widest / 2));
     box.setStandardButtons(QMessageBox::Ok);
+    makeMessageCopyable(box, written);
     keepTitleWhole(box, widest);
     box.exec();
 }

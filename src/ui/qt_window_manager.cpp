@@ -5,10 +5,13 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "shell/menu_shortcuts.h"
 #include "shell/window_list.h"
+#include "ui/calculation_journal.h"
 #include "ui/locale_date_time_format.h"
 #include "ui/system_clock.h"
 #include "ui/window_builder.h"
+#include "ui/window_extras.h"
 
 namespace kalimbra {
 
@@ -41,10 +44,15 @@ void QtWindowManager::show(std::string_view name) {
     // Keys and closures hold the table's own name, which lives as long as the program.
     const std::string_view id = table.name;
     if (!window) {
-        window = buildWindow(table, loadContext_, [this, id](const Click& click) {
-            handleClick(click, id, *this, dialogs_);
+        window = buildWindow(table, loadContext_, [this, id](const Control& control) {
+            handleControlClick(control, id);
         });
         window->setCloseHandler([this, id] { unload(id); });
+        if (id == mainMenu().name)
+            addWindowExtras(*window, journal_,
+                            [this](std::string_view destination) { openFromTheMenu(destination); });
+        else
+            addWindowExtras(*window, journal_);
         loaded_[std::string{id}] = window;
     }
     std::erase(shownOrder_, id);
@@ -66,6 +74,18 @@ void QtWindowManager::unload(std::string_view id) {
         window->deleteLater();
     }
     scheduleEndCheck();
+}
+
+void QtWindowManager::handleControlClick(const Control& control, std::string_view window) {
+    if (control.click.kind == Click::Kind::Run && journal_)
+        journal_->run(control, window);
+    else
+        handleClick(control.click, window, *this, dialogs_);
+}
+
+// Exactly what a click on the destination's tile does.
+void QtWindowManager::openFromTheMenu(std::string_view destination) {
+    handleControlClick(menuControlOpening(destination), mainMenu().name);
 }
 
 ToolWindow* QtWindowManager::loadedWindow(std::string_view id) const {

@@ -17,6 +17,8 @@
 
 namespace kalimbra {
 
+class CalculationJournal;
+
 class QtWindowManager : public QObject, public WindowManager {
   public:
     /// `onNoWindowLoaded` runs when the handling of an event has left no window loaded and
@@ -37,9 +39,15 @@ class QtWindowManager : public QObject, public WindowManager {
     /// The window dialogs belong to: the one shown last among those still loaded, or null.
     QWidget* dialogParent() const;
 
+    /// Records the calculations of windows loaded from now on in the journal, which must
+    /// outlive the manager; without one nothing is recorded.
+    void setJournal(CalculationJournal* journal) { journal_ = journal; }
+
   private:
     QtWindowManager(Dialogs& dialogs, std::function<void()> onNoWindowLoaded,
                     std::unique_ptr<Clock> clock, std::unique_ptr<DateTimeFormat> format);
+    void handleControlClick(const Control& control, std::string_view window);
+    void openFromTheMenu(std::string_view destination);
     void scheduleEndCheck();
     void endIfNothingLoaded();
 
@@ -51,6 +59,7 @@ class QtWindowManager : public QObject, public WindowManager {
     std::map<std::string, QPointer<ToolWindow>, std::less<>> loaded_;
     std::vector<std::string> shownOrder_;
     bool endCheckScheduled_ = false;
+    CalculationJournal* journal_ = nullptr;
 };
 
 }  // namespace kalimbra

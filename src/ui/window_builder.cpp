@@ -75,13 +75,13 @@ QWidget* buildControl(const Control& control, QWidget* window, double dpi,
     if (control.kind == ControlKind::Button) {
         ColourButton* button = buildButton(control, window);
         QObject::connect(button, &QPushButton::clicked, button,
-                         [onClick, click = control.click] { onClick(click); });
+                         [onClick, control] { onClick(control); });
         return button;
     }
     ClickableLabel* label = control.kind == ControlKind::Label ? buildLabel(control, window)
                                                                : buildPicture(control, window, dpi);
     if (control.click.kind != Click::Kind::None)
-        label->setClickHandler([onClick, click = control.click] { onClick(click); });
+        label->setClickHandler([onClick, control] { onClick(control); });
     return label;
 }
 

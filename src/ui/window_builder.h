@@ -8,8 +8,8 @@
 
 namespace kalimbra {
 
-/// Called with the click of a control when the user clicks it.
-using ClickHandler = std::function<void(const Click&)>;
+/// Called with the row of a control when the user clicks it.
+using ClickHandler = std::function<void(const Control&)>;
 
 /// The window in its designed state changed by its load step, hidden, owned by the caller.
 /// Widgets are named after their table rows, the window after the table.

@@ -1,11 +1,13 @@
 // The main menu's tiles as real widgets: each word stands whole below its leading spaces,
-// centred in its tile.
+// centred in its tile; letters and the context menu open what the tiles open.
 #include <QLabel>
 #include <QTest>
 #include <QTextLayout>
 
+#include "shell/menu_shortcuts.h"
 #include "shell/window_list.h"
 #include "support/fixed_desktop.h"
+#include "support/popup_menu.h"
 #include "support/widget_checks.h"
 #include "ui/qt_text.h"
 #include "ui/spaced_caption_label.h"
@@ -17,6 +19,9 @@ class IndexWindowTest : public QObject {
   private slots:
     void tileWordStandsWholeBelowItsSpaces_data();
     void tileWordStandsWholeBelowItsSpaces();
+    void letterOpensItsDestinationAsItsTileDoes_data();
+    void letterOpensItsDestinationAsItsTileDoes();
+    void contextMenuListsTheDestinationsWithTheirKeys();
 };
 
 void IndexWindowTest::tileWordStandsWholeBelowItsSpaces_data() {
@@ -48,6 +53,54 @@ void IndexWindowTest::tileWordStandsWholeBelowItsSpaces() {
     const qreal wordCentre = (line.cursorToX(wordStart) + line.cursorToX(wordEnd)) / 2;
     QVERIFY2(qAbs(wordCentre - tile->width() / 2.0) < scaled(8),
              qPrintable(QString::number(wordCentre)));
+}
+
+void IndexWindowTest::letterOpensItsDestinationAsItsTileDoes_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<std::string_view>("destination");
+    for (const kalimbra::MenuShortcut& shortcut : kalimbra::menuShortcuts()) {
+        const auto key = static_cast<int>(Qt::Key_A + (shortcut.letter - 'A'));
+        const std::string letter(1, shortcut.letter);
+        QTest::newRow(("Alt+" + letter).c_str())
+            << key << static_cast<int>(Qt::AltModifier) << shortcut.destination;
+        QTest::newRow(letter.c_str())
+            << key << static_cast<int>(Qt::NoModifier) << shortcut.destination;
+    }
+}
+
+void IndexWindowTest::letterOpensItsDestinationAsItsTileDoes() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(std::string_view, destination);
+    kalimbra::testing::FixedDesktop desktop;
+    QWidget* menu = desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    // The keyboard stays on QUITER, as designed, until the letter is pressed.
+    QCOMPARE(menu->focusWidget()->objectName(), QStringLiteral("Command1"));
+    QTest::keyClick(menu->focusWidget(), static_cast<Qt::Key>(key),
+                    static_cast<Qt::KeyboardModifiers>(modifiers));
+    QVERIFY(desktop.windows().loadedWindow(destination));
+    QVERIFY(desktop.windows().loadedWindow(destination)->isVisible());
+    QTRY_VERIFY(!desktop.windows().loadedWindow(kalimbra::mainMenu().name));
+    QVERIFY(desktop.recorded().told.empty());
+    QCOMPARE(desktop.ends(), 0);
+}
+
+void IndexWindowTest::contextMenuListsTheDestinationsWithTheirKeys() {
+    kalimbra::testing::FixedDesktop desktop;
+    QWidget* menu = desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    const QStringList entries =
+        kalimbra::testing::popUpContextMenu(menu, kalimbra::testing::MenuWay::MenuKey,
+                                            QStringLiteral("Chimie"))
+            .entries;
+    QCOMPARE(entries.mid(0, 4),
+             (QStringList{QString::fromUtf8("Mathématiques|Alt+M|on"),
+                          QStringLiteral("Physique|Alt+P|on"), QStringLiteral("Chimie|Alt+C|on"),
+                          QString::fromUtf8("Page de l'auteur|Alt+A|on")}));
+    QVERIFY(desktop.windows().loadedWindow("Chimie"));
+    QTRY_VERIFY(!desktop.windows().loadedWindow(kalimbra::mainMenu().name));
 }
 
 QTEST_MAIN(IndexWindowTest)

@@ -89,6 +89,8 @@ class QtDialogsTest : public QObject {
     void askShowsThePromptAsPlainText();
     void tellShowsTheMessageWithOnlyAnOkButton();
     void dialogsAreApplicationModalOverTheParentWindow();
+    void ctrlCCopiesTheMessageOrItsSelection_data();
+    void ctrlCCopiesTheMessageOrItsSelection();
 };
 
 void QtDialogsTest::askReturnsTheTypedText_data() {
@@ -261,6 +263,49 @@ void QtDialogsTest::dialogsAreApplicationModalOverTheParentWindow() {
     dialogs.tell("Fin");
     QCOMPARE(parents, (QList<QWidget*>{&window, &window}));
     QCOMPARE(modalities, (QList<Qt::WindowModality>{Qt::ApplicationModal, Qt::ApplicationModal}));
+}
+
+void QtDialogsTest::ctrlCCopiesTheMessageOrItsSelection_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("selectedFrom");
+    QTest::addColumn<int>("selectedLength");
+    QTest::addColumn<QString>("copied");
+    const QString solution = QStringLiteral("La solution du systeme est :\nx= 3\ny= 2");
+    QTest::newRow("nothing selected") << solution << -1 << 0 << solution;
+    QTest::newRow("a part selected") << solution << 29 << 4 << QStringLiteral("x= 3");
+    // A word too wide for the box is shown with break chances, and copied without them.
+    const QString name(300, QLatin1Char('a'));
+    const QString longName = QStringLiteral("Le satellite ") + name + QStringLiteral(" est a");
+    QTest::newRow("a long word, whole") << longName << -1 << 0 << longName;
+    QTest::newRow("a part of a long word") << longName << 13 << 6 << QStringLiteral("aaa");
+}
+
+void QtDialogsTest::ctrlCCopiesTheMessageOrItsSelection() {
+    QFETCH(QString, message);
+    QFETCH(int, selectedFrom);
+    QFETCH(int, selectedLength);
+    QFETCH(QString, copied);
+    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+    kalimbra::QtDialogs dialogs{kalimbra::FRENCH_FORMAT};
+    Qt::TextInteractionFlags interaction;
+    QString focusedWhenShown;
+    onNextModal([&](QWidget* dialog) {
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label) {
+            interaction = label->textInteractionFlags();
+            if (selectedFrom >= 0) label->setSelection(selectedFrom, selectedLength);
+        }
+        focusedWhenShown = focusedIn(dialog)->metaObject()->className();
+        QTest::keyClick(focusedIn(dialog), Qt::Key_C, Qt::ControlModifier);
+        // Enter still answers the box: Ctrl+C took nothing else.
+        QTest::keyClick(focusedIn(dialog), Qt::Key_Return);
+        if (dialog->isVisible()) dialog->close();
+    });
+    dialogs.tell(message.toStdString());
+    QVERIFY(interaction.testFlag(Qt::TextSelectableByMouse));
+    QVERIFY(interaction.testFlag(Qt::TextSelectableByKeyboard));
+    QCOMPARE(focusedWhenShown, QStringLiteral("QPushButton"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
 QTEST_MAIN(QtDialogsTest)

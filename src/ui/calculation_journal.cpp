@@ -1,0 +1,61 @@
+// Records every calculation a button runs, with the time it started, then writes it through.
+#include "ui/calculation_journal.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+
+#include "journal/journaling_dialogs.h"
+#include "ui/journal_window.h"
+#include "ui/qt_text.h"
+
+namespace kalimbra {
+
+namespace {
+
+// Local time with its offset, so that the journal reads the same after a change of time zone.
+std::string nowWithOffset() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return toUtf8(now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate));
+}
+
+}  // namespace
+
+CalculationJournal::CalculationJournal(QString path, Dialogs& dialogs)
+    : file_(std::move(path)), dialogs_(dialogs) {}
+
+CalculationJournal::~CalculationJournal() {
+    delete window_.data();
+}
+
+void CalculationJournal::run(const Control& button, std::string_view window) {
+    JournalingDialogs journaling{dialogs_,
+                                 {nowWithOffset(), std::string{window}, button.caption, {}}};
+    button.click.action(journaling);
+    const CalculationRecord& record = journaling.record();
+    if (const std::string answer = record.lastMessage(); !answer.empty()) lastAnswer_ = answer;
+    file_.append(record);
+    if (window_) window_->refresh();
+    reportProblem();
+}
+
+void CalculationJournal::copyLastAnswer() const {
+    QGuiApplication::clipboard()->setText(toQString(lastAnswer_));
+}
+
+void CalculationJournal::showWindow(QWidget* over) {
+    if (!window_) window_ = new JournalWindow(file_, [this] { reportProblem(); });
+    window_->refresh();
+    window_->showOver(over);
+    reportProblem();
+}
+
+JournalWindow* CalculationJournal::window() const {
+    return window_;
+}
+
+void CalculationJournal::reportProblem() {
+    if (const auto problem = file_.takeProblemToReport()) dialogs_.tell(*problem);
+}
+
+}  // namespace kalimbra

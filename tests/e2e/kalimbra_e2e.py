@@ -1,5 +1,6 @@
 """Drives the real program under Xvfb with X input events and checks what its windows show."""
 import argparse
+import json
 import os
 import re
 import shutil
@@ -268,6 +269,92 @@ class EndToEnd(unittest.TestCase):
                                                     "a message box")
         self.session.wait_for_focus_back()
         self.session.confirm()
+
+    def open_by_key(self, key, window):
+        self.session.wait_for_keyboard(self.menu)
+        self.session.keys(key)
+        opened = self.wait_for_only(window)
+        self.session.wait_for_keyboard(opened)
+        return opened
+
+    def leave_by_keys(self, window, control, *keys):
+        self.session.keys(*keys, "Return")
+        farewell = WINDOWS[window]["controls"][control]["farewell"]
+        if farewell:
+            self.expect_message(
+                lambda text: self.assertTrue(text_pattern(farewell).fullmatch(text), text))
+        self.menu = self.wait_for_only(MENU)
+
+    def test_by_keys_alone_every_window_opens_calculates_and_is_left(self):
+        session = self.session
+        self.open_by_key("alt+m", "Math")
+        # From SORTIR, the first button, to the first-degree equation.
+        session.keys("Tab", "Tab", "Return")
+        self.ask_and_answer("Saisissez la valeur de a", "2")
+        self.ask_and_answer("Saisissez la valeur de b", "-6")
+        self.assertEqual(session.wait_for_message(), "La solution cherchee est  x= 3")
+        session.keys("ctrl+c")
+        wait_for("the answer on the clipboard", lambda: True if session.clipboard() ==
+                 "La solution cherchee est  x= 3" else None)
+        session.confirm()
+        self.leave_by_keys("Math", "Command1", "shift+Tab", "shift+Tab")
+
+        self.open_by_key("p", "Physique")
+        session.keys("Tab", "Tab", "Tab", "Return")
+        self.ask_and_answer("Quelle est la vitesse de votre satellite? J'ai besoin de la "
+                            "connetre pour vous derterminer son orbite.", "1000")
+        self.ask_and_answer("Comment s'appelle votre satellite ?", "Jean")
+        self.expect_message(lambda text: self.assertEqual(
+            text, "Le satellite Jean est a 393800Km de la terre."))
+        self.leave_by_keys("Physique", "Command4", "shift+Tab", "shift+Tab", "shift+Tab")
+
+        self.open_by_key("alt+c", "Chimie")
+        session.keys("Tab", "Tab", "Return")
+        self.expect_message(lambda text: self.assertTrue(text.startswith("Cette operateur"), text))
+        self.ask_and_answer("Quelle le symbole ou le nom du corps chimique ?, Symbole", "Na")
+        self.expect_message(lambda text: self.assertEqual(
+            text, "Sodium, masse atomique 22,9886 , Numeroro atomique 11"))
+        self.leave_by_keys("Chimie", "Command4", "Tab")
+
+        self.open_by_key("a", "ZAKO")
+        self.leave_by_keys("ZAKO", "Command1")
+
+        # QUITER has kept the keyboard all along: Return quits.
+        session.wait_for_keyboard(self.menu)
+        session.keys("Return")
+        self.expect_message(lambda text: self.assertTrue(
+            text_pattern(WINDOWS[MENU]["controls"]["Command1"]["farewell"]).fullmatch(text),
+            text))
+        self.assertEqual(session.exit_status(), 0)
+
+    def test_a_killed_program_loses_only_the_calculation_in_progress(self):
+        session = self.session
+        self.open_by_key("alt+m", "Math")
+        session.keys("Tab", "Tab", "Return")
+        self.ask_and_answer("Saisissez la valeur de a", "2")
+        self.ask_and_answer("Saisissez la valeur de b", "-6")
+        session.wait_for_message()
+        session.confirm()
+        session.keys("Return")  # the same equation again, left half-way
+        self.assertEqual(session.wait_for_question(), "Saisissez la valeur de a")
+        session.kill()
+        lines = session.journal_lines()
+        self.assertEqual(len(lines), 1, lines)
+        record = json.loads(lines[0])
+        self.assertEqual(record["calculation"], "aX + b = 0")
+        self.assertEqual(record["steps"], [
+            {"question": "Saisissez la valeur de a", "answer": "2"},
+            {"question": "Saisissez la valeur de b", "answer": "-6"},
+            {"message": "La solution cherchee est  x= 3"}])
+        # The next run shows it in the journal window, over the menu that stays.
+        session.launch()
+        self.menu = self.wait_for_only(MENU)
+        session.wait_for_keyboard(self.menu)
+        session.keys("ctrl+h")
+        wait_for("the journal window beside the menu", lambda: True if sorted(
+            session.visible_windows().values()) == sorted(
+            [session.xdotool("getwindowname", str(self.menu)).rstrip("\n"),
+             "Historique des calculs - KALIMBRA PLUS"]) else None)
 
     def test_the_close_box_of_a_subject_window_ends_the_program(self):
         math = self.open_from_menu("Label2", "Math", "9-math-again")

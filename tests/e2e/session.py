@@ -38,9 +38,11 @@ class Session:
         self.fbdir = os.path.join(self.workdir.name, "fb")
         os.makedirs(self.fbdir)
         os.chmod(self.workdir.name, 0o700)
+        # The program keeps its journal under XDG_DATA_HOME: here, never in the user's own.
+        self.data_home = os.path.join(self.workdir.name, "data")
         self.env = dict(os.environ, LANG="fr_FR.UTF-8", LC_ALL="",
-                        XDG_RUNTIME_DIR=self.workdir.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                        QT_QPA_PLATFORM="xcb")
+                        XDG_RUNTIME_DIR=self.workdir.name, XDG_DATA_HOME=self.data_home,
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.env.pop("LANGUAGE", None)
         self.children, self.logs = [], []
         try:
@@ -344,6 +346,28 @@ class Session:
             ["xclip", "-selection", "clipboard", "-out"], env=self.env, capture_output=True,
             timeout=TIMEOUT).stdout == text.encode() else None)
         self.xdotool("key", "ctrl+v")
+
+    def clipboard(self):
+        """The text on the clipboard, as another program would paste it."""
+        return subprocess.run(["xclip", "-selection", "clipboard", "-out"], env=self.env,
+                              capture_output=True, timeout=TIMEOUT).stdout.decode()
+
+    def keys(self, *keys):
+        """Presses the keys one after the other, as a user would."""
+        self.xdotool("key", "--delay", "80", *keys)
+
+    def journal_lines(self):
+        """The lines of the program's journal file, or none when there is no file."""
+        path = os.path.join(self.data_home, "kalimbra", "journal.jsonl")
+        if not os.path.exists(path):
+            return []
+        with open(path, encoding="utf-8") as journal:
+            return journal.read().splitlines()
+
+    def kill(self):
+        """Ends the program at once, as a crash or a power cut would."""
+        self.process.kill()
+        self.process.wait(timeout=TIMEOUT)
 
     def confirm(self, key="Return"):
         """Presses Return, or another key, in the pending dialog and waits until that dialog is

@@ -25,6 +25,7 @@ struct CalculationRecord {
     std::string when;    ///< local time with its offset, ISO 8601 ("2026-12-14T05:02:03+01:00")
     std::string window;  ///< the name of the window's table
     std::string calculation;  ///< the caption of the button that ran it
+    std::string action;       ///< the calculation's name in the catalogue ("solveFirstDegree")
     std::vector<JournalStep> steps;
 
     /// The last message the calculation showed, or the empty text.

@@ -1,5 +1,5 @@
-// The JSON form of a record: {"when", "window", "calculation", "steps": [{"question",
-// "answer"} or {"message"}]}.
+// The JSON form of a record: {"when", "window", "calculation", "action", "steps": [{"question",
+// "answer"} or {"message"}]}; "window" and "action" may be missing.
 #include "journal/journal_lines.h"
 
 #include <QJsonArray>
@@ -49,6 +49,7 @@ QByteArray toJournalLine(const CalculationRecord& record) {
     const QJsonObject object{{QStringLiteral("when"), toQString(record.when)},
                              {QStringLiteral("window"), toQString(record.window)},
                              {QStringLiteral("calculation"), toQString(record.calculation)},
+                             {QStringLiteral("action"), toQString(record.action)},
                              {QStringLiteral("steps"), steps}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
@@ -66,6 +67,7 @@ std::optional<CalculationRecord> fromJournalLine(QByteArrayView line) {
     record.when = std::move(*when);
     record.window = textField(object, QLatin1StringView("window")).value_or(std::string{});
     record.calculation = std::move(*calculation);
+    record.action = textField(object, QLatin1StringView("action")).value_or(std::string{});
     for (const QJsonValue& value : steps.toArray()) {
         auto step = stepFrom(value);
         if (!step) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "journal/journaling_dialogs.h"
+#include "shell/action_catalog.h"
 #include "ui/journal_window.h"
 #include "ui/qt_text.h"
 
@@ -19,6 +20,13 @@ std::string nowWithOffset() {
     return toUtf8(now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate));
 }
 
+// The catalogue's name of the calculation, or the empty text for one it does not list.
+std::string_view actionName(CalculatorAction action) {
+    for (const NamedAction& named : allActions())
+        if (named.run == action) return named.name;
+    return {};
+}
+
 }  // namespace
 
 CalculationJournal::CalculationJournal(QString path, Dialogs& dialogs)
@@ -30,7 +38,11 @@ CalculationJournal::~CalculationJournal() {
 
 void CalculationJournal::run(const Control& button, std::string_view window) {
     JournalingDialogs journaling{dialogs_,
-                                 {nowWithOffset(), std::string{window}, button.caption, {}}};
+                                 {.when = nowWithOffset(),
+                                  .window = std::string{window},
+                                  .calculation = button.caption,
+                                  .action = std::string{actionName(button.click.action)},
+                                  .steps = {}}};
     button.click.action(journaling);
     const CalculationRecord& record = journaling.record();
     if (const std::string answer = record.lastMessage(); !answer.empty()) lastAnswer_ = answer;

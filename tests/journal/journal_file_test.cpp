@@ -22,7 +22,11 @@ namespace {
 constexpr const char* SOLUTION = "La solution cherchee est  x= 3";
 
 CalculationRecord numbered(int number) {
-    return {"2026-12-14T05:00:00+01:00", "Math", "Calcul " + std::to_string(number), {}};
+    return {.when = "2026-12-14T05:00:00+01:00",
+            .window = "Math",
+            .calculation = "Calcul " + std::to_string(number),
+            .action = "solveFirstDegree",
+            .steps = {}};
 }
 
 QByteArray readAll(const QString& path) {

@@ -11,6 +11,7 @@ TEST(JournalLinesTest, RecordComesBackFromItsLine) {
         "2026-12-14T05:02:03+01:00",
         "Physique",
         "Vitesse",
+        "computeSpeed",
         {JournalStep::question("Comment s'appelle votre satellite ?", "Jean \"d'Arc\"\\ <b>é</b>"),
          JournalStep::question("Encore ?", ""), JournalStep::message("ligne 1\nligne 2\t😀")}};
     const QByteArray line = toJournalLine(record);
@@ -23,6 +24,7 @@ TEST(JournalLinesTest, UnknownFieldsAreIgnored) {
         R"({"when":"w","calculation":"c","steps":[{"message":"m","colour":"red"}],"extra":[1]})");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->window, "");
+    EXPECT_EQ(record->action, "");
     EXPECT_EQ(record->steps, std::vector<JournalStep>{JournalStep::message("m")});
 }
 

@@ -14,7 +14,11 @@ constexpr const char* BAD_NUMBER =
     "Vous avez tapez une lettre a la place d'un chiffre.Vous devez tapez un chiffre !";
 
 CalculationRecord started() {
-    return {"2026-12-14T05:02:03+01:00", "Math", "Equation du 1er degre", {}};
+    return {.when = "2026-12-14T05:02:03+01:00",
+            .window = "Math",
+            .calculation = "aX + b = 0",
+            .action = "solveFirstDegree",
+            .steps = {}};
 }
 
 struct RecordedCase {
@@ -70,7 +74,7 @@ TEST(CalculationRecordTest, AsTextShowsTheAnswerAfterItsQuestion) {
     CalculationRecord record = started();
     record.steps = {JournalStep::question(ASK_A, "2"), JournalStep::message("x= 3")};
     EXPECT_EQ(recordAsText(record, "14/12/2026 05:02"),
-              "14/12/2026 05:02 — Equation du 1er degre\n"
+              "14/12/2026 05:02 — aX + b = 0\n"
               "    Saisissez la valeur de a → 2\n"
               "    x= 3\n");
 }

@@ -80,7 +80,11 @@ void JournalWindowTest::showsEachCalculationNewestLastWithItsAnswersStandingOut(
     calculate(math, "Command3");
     QCOMPARE(entries->topLevelItemCount(), 3);
     // What was read from the file reads the same in a new run.
-    QCOMPARE(kalimbra::JournalFile{journal.path}.records().size(), std::size_t{3});
+    kalimbra::JournalFile reread{journal.path};
+    QCOMPARE(reread.records().size(), std::size_t{3});
+    // Each is known by the catalogue's name of what it ran, whatever its caption.
+    QCOMPARE(reread.records()[0].action, std::string{"solveFirstDegree"});
+    QCOMPARE(reread.records()[1].action, std::string{"solveSecondDegree"});
 }
 
 void JournalWindowTest::copiesTheChosenCalculationsOrAll() {

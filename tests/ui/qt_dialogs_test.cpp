@@ -295,6 +295,9 @@ void QtDialogsTest::ctrlCCopiesTheMessageOrItsSelection() {
             interaction = label->textInteractionFlags();
             if (selectedFrom >= 0) label->setSelection(selectedFrom, selectedLength);
         }
+        // The box gives the keyboard to its button once shown, which a slow machine may
+        // not have done yet.
+        (void)QTest::qWaitFor([dialog] { return dialog->focusWidget() != nullptr; });
         focusedWhenShown = focusedIn(dialog)->metaObject()->className();
         QTest::keyClick(focusedIn(dialog), Qt::Key_C, Qt::ControlModifier);
         // Enter still answers the box: Ctrl+C took nothing else.

@@ -1,0 +1,55 @@
+// What a solved equation looks like: the curves, the points to mark and the view that shows them,
+// worked out from the recorded calculation alone.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/number_format.h"
+#include "journal/calculation_record.h"
+
+namespace kalimbra {
+
+struct PlanePoint {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const PlanePoint&, const PlanePoint&) = default;
+};
+
+/// A point the graph marks, labelled as the reader should see it: "x = 3", "(5/7 ; 8/7)".
+struct MarkedPoint {
+    PlanePoint at;
+    std::string label;
+    friend bool operator==(const MarkedPoint&, const MarkedPoint&) = default;
+};
+
+/// The rectangle shown and the steps between ticks, each 1, 2 or 5 times a power of ten.
+struct GraphView {
+    double xMin = 0;
+    double xMax = 0;
+    double yMin = 0;
+    double yMax = 0;
+    double xStep = 0;
+    double yStep = 0;
+};
+
+struct Graph {
+    /// Polylines; every point finite and inside the view.
+    std::vector<std::vector<PlanePoint>> curves;
+    /// Roots, intersection, vertex: every one inside the view.
+    std::vector<MarkedPoint> points;
+    GraphView view;
+    /// A note shown with the graph ("pas de racine réelle"), or the only thing shown when the
+    /// graph cannot be drawn usefully (then there are no curves). Empty when there is none.
+    std::string note;
+
+    bool drawable() const { return !curves.empty(); }
+};
+
+/// The graph of a calculation that ended with an answer: first and second degree equations,
+/// systems of two equations, sum and product. None for any other calculation, or one that
+/// failed; numbers in labels follow `format`.
+std::optional<Graph> graphOf(const CalculationRecord& record, const NumberFormat& format);
+
+}  // namespace kalimbra

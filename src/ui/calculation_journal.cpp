@@ -56,7 +56,8 @@ void CalculationJournal::copyLastAnswer() const {
 }
 
 void CalculationJournal::showWindow(QWidget* over) {
-    if (!window_) window_ = new JournalWindow(file_, [this] { reportProblem(); });
+    if (!window_)
+        window_ = new JournalWindow(file_, dialogs_.numberFormat(), [this] { reportProblem(); });
     window_->refresh();
     window_->showOver(over);
     reportProblem();

@@ -2,13 +2,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include <QPixmap>
 #include <QWidget>
 
+#include "core/number_format.h"
 #include "journal/journal_file.h"
 
+class QLabel;
 class QPushButton;
+class QSplitter;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace kalimbra {
 
@@ -20,11 +26,20 @@ inline constexpr const char* CLOSE_BUTTON = "Fermer";
 inline constexpr const char* CLEAR_QUESTION =
     "Effacer tout l'historique des calculs ? Il ne pourra pas être retrouvé.";
 inline constexpr const char* NO_ANSWER = "(aucune réponse)";
+inline constexpr const char* COPY_IMAGE_BUTTON = "Copier l'image";
+inline constexpr const char* SAVE_IMAGE_BUTTON = "Enregistrer l'image…";
+inline constexpr const char* IMAGE_NOT_SAVED = "L'image n'a pas pu être enregistrée.";
+inline constexpr const char* NO_CHARTS =
+    "Le graphique ne peut pas être affiché : le module des graphiques est introuvable.";
+
+class GraphChart;
 
 class JournalWindow : public QWidget {
   public:
-    /// Shows the calculations of `journal`; `afterFileWork` runs after the file was touched.
-    JournalWindow(JournalFile& journal, std::function<void()> afterFileWork);
+    /// Shows the calculations of `journal`, numbers in graphs written in `format`;
+    /// `afterFileWork` runs after the file was touched.
+    JournalWindow(JournalFile& journal, NumberFormat format, std::function<void()> afterFileWork);
+    ~JournalWindow() override;
 
     /// Shows the journal as it is now, scrolled to the newest calculation.
     void refresh();
@@ -34,18 +49,35 @@ class JournalWindow : public QWidget {
     /// The selected calculations, or every one when none is selected, as plain text.
     QString selectionAsText() const;
 
+    /// Makes the calculation at `index` (oldest first) the current one, selected.
+    void selectCalculation(int index);
+
+    /// The chart of the current calculation's graph, or null when none is shown.
+    GraphChart* shownChart() const;
+    /// The picture of the graph as shown, or a null one.
+    QPixmap graphImage() const;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void copySelection() const;
     void clearAfterAsking();
+    void showGraphOf(const QTreeWidgetItem* item);
+    void saveImage();
+    void shareWidth();
 
     JournalFile& journal_;
     std::function<void()> afterFileWork_;
     QTreeWidget* entries_;
     QPushButton* copyButton_;
     QPushButton* clearButton_;
+    NumberFormat format_;
+    QWidget* graphPanel_;
+    QLabel* graphNote_;
+    QSplitter* splitter_;
+    std::unique_ptr<GraphChart> chart_;
 };
 
 }  // namespace kalimbra

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "journal/journal_file.h"
+#include "scripted/recorded_calculation.h"
 #include "shell/window_list.h"
 #include "support/fixed_desktop.h"
 #include "support/modal_driver.h"
@@ -52,6 +53,7 @@ class JournalWindowTest : public QObject {
     void clearsOnlyOnceConfirmed();
     void theApplicationEndsAsBeforeWhateverTheJournalWindow();
     void aJournalThatCannotBeWrittenIsSaidOnceAndCalculationsGoOn();
+    void theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItHasOne();
 };
 
 void JournalWindowTest::showsEachCalculationNewestLastWithItsAnswersStandingOut() {
@@ -185,6 +187,43 @@ void JournalWindowTest::aJournalThatCannotBeWrittenIsSaidOnceAndCalculationsGoOn
     QVERIFY(told[1].find("n'a pas pu être enregistré") != std::string::npos);
     journal.showWindow(math);
     QCOMPARE(entriesOf(journal.window())->topLevelItemCount(), 2);
+}
+
+void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItHasOne() {
+    JournalDesktop journal;
+    {
+        kalimbra::JournalFile file{journal.path};
+        using kalimbra::recordedCalculation;
+        file.append(
+            recordedCalculation("solveSecondDegree", {"2", "-3", "-2"}, kalimbra::FRENCH_FORMAT));
+        file.append(recordedCalculation("computeSpeed", {"1000", "Jean"}, kalimbra::FRENCH_FORMAT));
+        file.append(recordedCalculation("solveFirstDegree", {"x"}, kalimbra::FRENCH_FORMAT));
+    }
+    QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    journal.journal.showWindow(menu);
+    kalimbra::JournalWindow* window = journal.journal.window();
+    auto* panel = window->findChild<QWidget*>(QStringLiteral("graphPanel"));
+    QVERIFY(panel);
+
+    window->selectCalculation(0);
+    QVERIFY(panel->isVisible());
+    QVERIFY2(window->shownChart(), "the chart module did not load");
+    // Beside the list, with room for the graph.
+    QVERIFY(panel->width() >= 320);
+    QVERIFY(!window->graphImage().isNull());
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("copyImage")), Qt::LeftButton);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QVERIFY(!copied.isNull());
+    QCOMPARE(copied.size(), window->graphImage().toImage().size());
+
+    // No graph and no empty frame for a calculation that has none, or that failed.
+    for (const int index : {1, 2}) {
+        window->selectCalculation(index);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!window->shownChart());
+    }
 }
 
 QTEST_MAIN(JournalWindowTest)

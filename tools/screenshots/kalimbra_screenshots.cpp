@@ -1,14 +1,19 @@
 // kalimbra-screenshots OUTPUT_DIR: draws each window, built from its table by the program's
 // own builder, off screen into OUTPUT_DIR/<window name in lower case>.png, with French formats and
-// a fixed clock.
+// a fixed clock; then the journal of calculations with the graph of each kind of equation,
+// into OUTPUT_DIR/journal-<kind>.png.
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "core/number_format.h"
+#include "journal/journal_file.h"
+#include "scripted/recorded_calculation.h"
 #include "shell/window_list.h"
+#include "ui/journal_window.h"
 #include "ui/locale_date_time_format.h"
 #include "ui/qt_window_manager.h"
 
@@ -30,6 +35,42 @@ class SilentDialogs : public kalimbra::Dialogs {
   protected:
     std::string askWithTitle(std::string_view, std::string_view) override { return {}; }
 };
+
+struct JournalShot {
+    const char* name;
+    const char* action;
+    std::vector<std::string> answers;
+};
+
+const JournalShot JOURNAL_SHOTS[] = {
+    {"journal-premier-degre", "solveFirstDegree", {"2", "-6"}},
+    {"journal-second-degre", "solveSecondDegree", {"2", "-3", "-2"}},
+    {"journal-systeme", "solveSystem2", {"0,1;0,2;0,3", "0,3;-0,1;0,1"}},
+    {"journal-somme-produit", "solveSumProduct", {"5", "6"}},
+};
+
+bool saveJournalShots(const QDir& output) {
+    QTemporaryDir directory;
+    kalimbra::JournalFile file(directory.filePath(QStringLiteral("journal.jsonl")));
+    for (const JournalShot& shot : JOURNAL_SHOTS)
+        file.append(
+            kalimbra::recordedCalculation(shot.action, shot.answers, kalimbra::FRENCH_FORMAT));
+    kalimbra::JournalWindow journal(file, kalimbra::FRENCH_FORMAT, {});
+    journal.refresh();
+    journal.show();
+    for (int index = 0; index < static_cast<int>(std::size(JOURNAL_SHOTS)); ++index) {
+        journal.selectCalculation(index);
+        QApplication::processEvents();
+        const QString path =
+            output.filePath(QString::fromUtf8(JOURNAL_SHOTS[index].name) + QStringLiteral(".png"));
+        if (!journal.grab().save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -68,5 +109,5 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(path));
         windows.unload(table->name);
     }
-    return 0;
+    return saveJournalShots(output) ? 0 : 1;
 }

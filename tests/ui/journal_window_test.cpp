@@ -2,6 +2,7 @@
 // the chosen ones or all, clearing only once confirmed, and the application's end untouched.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -198,6 +199,8 @@ void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItH
             recordedCalculation("solveSecondDegree", {"2", "-3", "-2"}, kalimbra::FRENCH_FORMAT));
         file.append(recordedCalculation("computeSpeed", {"1000", "Jean"}, kalimbra::FRENCH_FORMAT));
         file.append(recordedCalculation("solveFirstDegree", {"x"}, kalimbra::FRENCH_FORMAT));
+        file.append(recordedCalculation("solveSecondDegree", {"1E300", "1", "1"},
+                                        kalimbra::FRENCH_FORMAT));
     }
     QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
     QVERIFY(menu);
@@ -217,6 +220,15 @@ void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItH
     const QImage copied = QGuiApplication::clipboard()->image();
     QVERIFY(!copied.isNull());
     QCOMPARE(copied.size(), window->graphImage().toImage().size());
+
+    // Numbers too large for a useful drawing: the note alone, nothing to copy.
+    window->selectCalculation(3);
+    QVERIFY(panel->isVisible());
+    QVERIFY(!window->shownChart());
+    auto* note = window->findChild<QLabel*>(QStringLiteral("graphNote"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("trop grands")), qPrintable(note->text()));
+    QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("copyImage"))->isEnabled());
 
     // No graph and no empty frame for a calculation that has none, or that failed.
     for (const int index : {1, 2}) {

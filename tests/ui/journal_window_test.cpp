@@ -199,8 +199,8 @@ void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItH
             recordedCalculation("solveSecondDegree", {"2", "-3", "-2"}, kalimbra::FRENCH_FORMAT));
         file.append(recordedCalculation("computeSpeed", {"1000", "Jean"}, kalimbra::FRENCH_FORMAT));
         file.append(recordedCalculation("solveFirstDegree", {"x"}, kalimbra::FRENCH_FORMAT));
-        file.append(recordedCalculation("solveSecondDegree", {"1E300", "1", "1"},
-                                        kalimbra::FRENCH_FORMAT));
+        file.append(
+            recordedCalculation("solveSecondDegree", {"1E300", "1", "1"}, kalimbra::FRENCH_FORMAT));
     }
     QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
     QVERIFY(menu);

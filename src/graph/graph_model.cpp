@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/answer_fields.h"
 #include "graph/plane_curves.h"
 #include "graph/plane_view.h"
 #include "graph/record_reading.h"
@@ -250,7 +251,7 @@ std::optional<Graph> systemGraph(const CalculationRecord& record, const NumberFo
     if (!answers) return std::nullopt;
     Scene scene;
     for (const std::string& answer : *answers) {
-        const std::vector<std::string_view> fields = systemFields(answer);
+        const std::vector<std::string_view> fields = answerFields(answer);
         if (fields.size() != 3) return std::nullopt;
         double row[3] = {};
         for (std::size_t i = 0; i < 3; ++i) {

@@ -5,14 +5,6 @@
 #include "core/failure.h"
 
 namespace kalimbra {
-namespace {
-
-bool isFieldSeparator(char c) {
-    return c == ' ' || c == '\t' || c == ';';
-}
-
-}  // namespace
-
 std::optional<std::vector<std::string>> answersTo(const CalculationRecord& record,
                                                   const std::vector<std::string>& prompts) {
     std::vector<std::string> answers;
@@ -45,18 +37,6 @@ std::optional<std::int16_t> integer16In(std::string_view text, const NumberForma
 std::optional<std::string_view> after(std::string_view text, std::string_view prefix) {
     if (!text.starts_with(prefix)) return std::nullopt;
     return text.substr(prefix.size());
-}
-
-std::vector<std::string_view> systemFields(std::string_view answer) {
-    std::vector<std::string_view> fields;
-    std::size_t at = 0;
-    while (at < answer.size()) {
-        while (at < answer.size() && isFieldSeparator(answer[at])) ++at;
-        const std::size_t start = at;
-        while (at < answer.size() && !isFieldSeparator(answer[at])) ++at;
-        if (at > start) fields.push_back(answer.substr(start, at - start));
-    }
-    return fields;
 }
 
 }  // namespace kalimbra

@@ -24,8 +24,4 @@ std::optional<std::int16_t> integer16In(std::string_view text, const NumberForma
 /// What follows `prefix` in `text`; none when `text` does not start with it.
 std::optional<std::string_view> after(std::string_view text, std::string_view prefix);
 
-/// The fields of a system's answer as its calculation splits them: semicolons, spaces and tabs
-/// separate, a run of them counts once.
-std::vector<std::string_view> systemFields(std::string_view answer);
-
 }  // namespace kalimbra

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/answer_fields.h"
 #include "core/calculator_action.h"
 #include "core/conversions.h"
 #include "math/exact/exact_decimal.h"
@@ -17,23 +18,6 @@ namespace {
 
 constexpr std::string_view UNKNOWNS = "xyztuv";
 constexpr std::string_view COEFFICIENTS = "abcdefg";
-
-bool isFieldSeparator(char c) {
-    return c == ' ' || c == '\t' || c == ';';
-}
-
-// A semicolon counts as a blank, and a run of blanks separates two fields.
-std::vector<std::string_view> splitFields(std::string_view answer) {
-    std::vector<std::string_view> fields;
-    std::size_t at = 0;
-    while (at < answer.size()) {
-        while (at < answer.size() && isFieldSeparator(answer[at])) ++at;
-        const std::size_t start = at;
-        while (at < answer.size() && !isFieldSeparator(answer[at])) ++at;
-        if (at > start) fields.push_back(answer.substr(start, at - start));
-    }
-    return fields;
-}
 
 std::string wrongCountMessage(int k, int expected) {
     return "L'equation " + std::to_string(k) + " doit contenir " + std::to_string(expected) +
@@ -75,7 +59,7 @@ void solveLinearSystem(Dialogs& dialogs, int size) {
         AugmentedMatrix rows;
         for (int k = 1; k <= size; ++k) {
             const std::string answer = dialogs.ask(equationPrompt(size, k));
-            const std::vector<std::string_view> fields = splitFields(answer);
+            const std::vector<std::string_view> fields = answerFields(answer);
             if (static_cast<int>(fields.size()) != fieldCount) {
                 dialogs.tell(wrongCountMessage(k, fieldCount));
                 return;

@@ -34,14 +34,18 @@ struct GraphView {
     double yStep = 0;
 };
 
+/// Either something to see, curves with the points on them, or a note alone: never marks
+/// without a curve, nor an empty drawing without a word.
 struct Graph {
-    /// Polylines; every point finite and inside the view.
+    /// Polylines; every point finite and inside the view, each reaching some way across it.
     std::vector<std::vector<PlanePoint>> curves;
-    /// Roots, intersection, vertex: every one inside the view.
+    /// Roots, intersection, vertex: every one inside the view, on every curve. None without
+    /// curves.
     std::vector<MarkedPoint> points;
     GraphView view;
     /// A note shown with the graph ("pas de racine réelle"), or the only thing shown when the
-    /// graph cannot be drawn usefully (then there are no curves). Empty when there is none.
+    /// graph cannot be drawn usefully (then there are no curves, and it is never empty). Empty
+    /// when there is none.
     std::string note;
 
     bool drawable() const { return !curves.empty(); }
@@ -49,7 +53,8 @@ struct Graph {
 
 /// The graph of a calculation that ended with an answer: first and second degree equations,
 /// systems of two equations, sum and product. None for any other calculation, or one that
-/// failed; numbers in labels follow `format`.
+/// failed; numbers in labels follow `format`. A record whose results contradict its answers
+/// (edited by hand) gets a note that says so.
 std::optional<Graph> graphOf(const CalculationRecord& record, const NumberFormat& format);
 
 }  // namespace kalimbra

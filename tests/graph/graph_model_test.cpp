@@ -27,6 +27,9 @@ namespace {
 constexpr const char* TOO_LARGE =
     "Le graphique ne peut pas être tracé utilement : les nombres sont trop grands ou trop "
     "petits.";
+constexpr const char* CONTRADICTED =
+    "Le graphique ne peut pas être tracé\u00a0: le résultat enregistré ne correspond pas aux "
+    "nombres saisis.";
 
 CalculationRecord recorded(const std::string& action, std::vector<std::string> answers,
                            const NumberFormat& format) {
@@ -111,10 +114,35 @@ bool onBorder(const PlanePoint& p, const GraphView& v) {
            std::abs(p.y - v.yMin) <= tolerance * h || std::abs(p.y - v.yMax) <= tolerance * h;
 }
 
-// What holds for every graph. Curve points sit exactly inside the view (ends are clamped to
-// it), each curve follows one of the equations and runs from border to border, a parabola is
-// smooth; marked points sit inside with a margin, on every equation and next to every curve.
-void expectSound(const Graph& graph, const std::vector<Equation>& equations) {
+// How far a polyline reaches across the view, the view scaled to a unit square.
+double reachInView(const std::vector<PlanePoint>& curve, const GraphView& view) {
+    const auto [left, right] = std::minmax_element(
+        curve.begin(), curve.end(), [](const auto& p, const auto& q) { return p.x < q.x; });
+    const auto [low, high] = std::minmax_element(
+        curve.begin(), curve.end(), [](const auto& p, const auto& q) { return p.y < q.y; });
+    return std::hypot((right->x - left->x) / (view.xMax - view.xMin),
+                      (high->y - low->y) / (view.yMax - view.yMin));
+}
+
+// A graph is something to see or a note alone: curves that each go some way across the view,
+// or no curve, no mark and a note that says why.
+void expectShowable(const Graph& graph) {
+    if (!graph.drawable()) {
+        EXPECT_TRUE(graph.points.empty());
+        EXPECT_FALSE(graph.note.empty());
+        return;
+    }
+    for (const auto& curve : graph.curves) {
+        ASSERT_FALSE(curve.empty());
+        EXPECT_GE(reachInView(curve, graph.view), 0.05);
+    }
+}
+
+// What holds for every graph, whatever it was made from. Curve points sit exactly inside the
+// view (ends are clamped to it) and each curve runs from border to border, a parabola is smooth;
+// marked points sit inside with a margin and next to every curve.
+void expectSoundDrawing(const Graph& graph) {
+    expectShowable(graph);
     const GraphView& v = graph.view;
     ASSERT_TRUE(roundTicks(v.xMin, v.xMax, v.xStep));
     ASSERT_TRUE(roundTicks(v.yMin, v.yMax, v.yStep));
@@ -126,11 +154,6 @@ void expectSound(const Graph& graph, const std::vector<Equation>& equations) {
                 << p.x << ", " << p.y;
         }
         EXPECT_TRUE(onBorder(curve.front(), v) && onBorder(curve.back(), v));
-        EXPECT_TRUE(std::any_of(equations.begin(), equations.end(), [&](const Equation& e) {
-            return isCurve(e) && std::all_of(curve.begin(), curve.end(), [&](const PlanePoint& p) {
-                       return offCurve(e, p, v) <= 1e-9;
-                   });
-        }));
         if (curve.size() > 2) {
             EXPECT_GE(curve.size(), 200u);
             for (std::size_t i = 0; i + 1 < curve.size(); ++i)
@@ -143,13 +166,29 @@ void expectSound(const Graph& graph, const std::vector<Equation>& equations) {
         EXPECT_TRUE(v.xMin + xMargin <= mark.at.x && mark.at.x <= v.xMax - xMargin &&
                     v.yMin + yMargin <= mark.at.y && mark.at.y <= v.yMax - yMargin)
             << mark.label;
+        for (const auto& curve : graph.curves)
+            EXPECT_LE(distanceToPolyline(mark.at, curve, v), 1e-3) << mark.label;
+    }
+}
+
+// The sound drawing of these equations: each curve follows one of them, and marked points are
+// on every one.
+void expectSound(const Graph& graph, const std::vector<Equation>& equations) {
+    expectSoundDrawing(graph);
+    const GraphView& v = graph.view;
+    for (const auto& curve : graph.curves) {
+        EXPECT_TRUE(std::any_of(equations.begin(), equations.end(), [&](const Equation& e) {
+            return isCurve(e) && std::all_of(curve.begin(), curve.end(), [&](const PlanePoint& p) {
+                       return offCurve(e, p, v) <= 1e-9;
+                   });
+        }));
+    }
+    for (const MarkedPoint& mark : graph.points) {
         for (const Equation& e : equations) {
             if (isCurve(e)) {
                 EXPECT_LE(offCurve(e, mark.at, v), 1e-3) << mark.label;
             }
         }
-        for (const auto& curve : graph.curves)
-            EXPECT_LE(distanceToPolyline(mark.at, curve, v), 1e-3) << mark.label;
     }
 }
 
@@ -269,7 +308,15 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   {{0, 4, -1, 2}}},
         // a = 0: "Pas de solution !", or nothing at all when b = 0 too; the line is drawn.
-        GraphCase{"FirstDegreeFlat", FIRST, {"0", "4"}, FR, true, {}, "", 1, {{0, 0, -1, 4}}},
+        GraphCase{"FirstDegreeFlat",
+                  FIRST,
+                  {"0", "4"},
+                  FR,
+                  true,
+                  {},
+                  "pas de solution",
+                  1,
+                  {{0, 0, -1, 4}}},
         GraphCase{"FirstDegreeAxis", FIRST, {"0", "0"}, FR, true, {}, "", 1, {{0, 0, -1, 0}}},
         // 0,1x + 0,2y = 0,3 and 0,3x - 0,1y = 0,1
         GraphCase{"SystemFraction",
@@ -308,6 +355,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "aucune solution",
                   2,
                   {{0, 1, 1, -1}, {0, 2, 2, -5}}},
+        GraphCase{"ParallelSlanted",
+                  SYSTEM,
+                  {"1;2;3", "2;4;7"},
+                  FR,
+                  true,
+                  {},
+                  "aucune solution",
+                  2,
+                  {{0, 1, 2, -3}, {0, 2, 4, -7}}},
+        GraphCase{"ParallelLevel",
+                  SYSTEM,
+                  {"0;1;2", "0;2;5"},
+                  FR,
+                  true,
+                  {},
+                  "aucune solution",
+                  2,
+                  {{0, 0, 1, -2}, {0, 0, 2, -5}}},
         GraphCase{"Coincident",
                   SYSTEM,
                   {"1;-1;1", "2;-2;2"},
@@ -456,6 +521,9 @@ TEST(GraphOfRecordTest, ExtremeAnswersGiveASoundGraphOrNone) {
         if (!graph->drawable()) {
             EXPECT_TRUE(graph->points.empty());
         }
+        // What the calculation itself showed never reads as a contradiction, however far its
+        // rounding went.
+        EXPECT_NE(graph->note, CONTRADICTED);
         expectSound(*graph, equations);
     };
     for (const std::string& a : numbers)
@@ -483,6 +551,175 @@ TEST(GraphOfRecordTest, ExtremeAnswersGiveASoundGraphOrNone) {
     for (const std::string a : {"32767", "-32768", "0", "1", "-7"})
         for (const std::string b : {"32767", "-32767", "0", "3"})
             check(FIRST, {a, b}, {{0, read(a), -1, read(b)}});
+    // Roots that the calculation's rounding moves most: close together, or one of them tiny
+    // beside the other. Their curves are drawn from the vertex, which the equations above,
+    // evaluated term by term, cannot follow that closely.
+    const auto checkRounded = [](const std::string& action,
+                                 const std::vector<std::string>& answers) {
+        SCOPED_TRACE(action + " " + answers.front() + " | " + answers.back());
+        const auto graph = graphOf(recorded(action, answers, FRENCH_FORMAT), FRENCH_FORMAT);
+        ASSERT_TRUE(graph);
+        EXPECT_NE(graph->note, CONTRADICTED);
+        expectSoundDrawing(*graph);
+    };
+    for (const auto& answers :
+         std::vector<std::vector<std::string>>{{"1", "-2000001", "1000001000000"},
+                                               {"1", "-2", "0,9999999999"},
+                                               {"1", "-2", "1,0000000001"},
+                                               {"1E-12", "1", "1"},
+                                               {"1E6", "1E9", "1"},
+                                               {"3", "-1E7", "1E-7"},
+                                               {"1E-15", "1", "1"},
+                                               {"1", "-2E6", "999999999999,99"}})
+        checkRounded(SECOND, answers);
+    for (const auto& answers : std::vector<std::vector<std::string>>{
+             {"2000001", "1000001000000"}, {"2", "0,99999999999999"}, {"1E8", "1"}})
+        checkRounded(SUM, answers);
+}
+
+// A record edited by hand: its last message replaced.
+CalculationRecord withLastMessage(CalculationRecord record, const std::string& message) {
+    const auto last =
+        std::find_if(record.steps.rbegin(), record.steps.rend(),
+                     [](const auto& step) { return step.kind == JournalStep::Kind::Message; });
+    if (last == record.steps.rend()) {
+        record.steps.push_back(JournalStep::message(message));
+    } else {
+        last->text = message;
+    }
+    return record;
+}
+
+struct EditedCase {
+    const char* name;
+    std::string action;
+    std::vector<std::string> answers;
+    std::string message;
+};
+
+void PrintTo(const EditedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ContradictoryRecord : public testing::TestWithParam<EditedCase> {};
+
+TEST_P(ContradictoryRecord, GivesTheNoteThatSaysSo) {
+    const EditedCase& c = GetParam();
+    const auto graph = graphOf(
+        withLastMessage(recorded(c.action, c.answers, FRENCH_FORMAT), c.message), FRENCH_FORMAT);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->note, CONTRADICTED);
+    EXPECT_FALSE(graph->drawable());
+    EXPECT_TRUE(graph->points.empty());
+}
+
+const std::string TWO_ROOTS = "Les solution de votre equations sont X1= ";
+const std::string SOLUTION = "La solution du systeme est :\n";
+const std::string NO_SOLUTION = "Ce systeme n'admet aucune solution !";
+const std::string EVERY_POINT = "Ce systeme admet une infinite de solutions !";
+
+INSTANTIATE_TEST_SUITE_P(
+    HandEdited, ContradictoryRecord,
+    testing::Values(
+        EditedCase{"RootsOfAnotherEquation", SECOND, {"2", "-3", "-2"}, TWO_ROOTS + "5et X2= 7"},
+        EditedCase{"OneRootOfTwo", SECOND, {"1", "-3", "2"}, TWO_ROOTS + "1et X2= 1"},
+        EditedCase{"SameRootTwice", SECOND, {"1", "-3", "2"}, TWO_ROOTS + "1et X2= 1,0"},
+        EditedCase{"RealRootsOfNone", SECOND, {"1", "-2", "5"}, TWO_ROOTS + "1et X2= 1"},
+        EditedCase{"NoRealRootOfTwo",
+                   SECOND,
+                   {"2", "-3", "-2"},
+                   "Les solution dans C sont Z1= 0,75 + i( 1) et Z2= 0,75 + i( -1)"},
+        EditedCase{"FirstDegreeOtherRoot", FIRST, {"2", "-6"}, "La solution cherchee est  x= 4"},
+        EditedCase{"FirstDegreeRootOfNone", FIRST, {"0", "3"}, "La solution cherchee est  x= 1"},
+        EditedCase{"OtherNumbers", SUM, {"5", "6"}, "Les deux nombres cherches sont x= 1 et y= 4"},
+        EditedCase{"ComplexNumbersOfReal",
+                   SUM,
+                   {"5", "6"},
+                   "Les deux nombres dans C sont Z1= 2,5 + i( 1) et Z2= 2,5 + i( -1)"},
+        EditedCase{"OtherSolution", SYSTEM, {"1 1 5", "1;-1;1"}, SOLUTION + "x= 1\ny= 1"},
+        EditedCase{"SolutionWithoutLines", SYSTEM, {"0;0;1", "0;0;1"}, SOLUTION + "x= 1\ny= 2"},
+        EditedCase{"OneSolutionOfALine", SYSTEM, {"0;0;0", "1;2;3"}, SOLUTION + "x= 1\ny= 1"},
+        EditedCase{"NoSolutionOfCrossingLines", SYSTEM, {"1 1 5", "1;-1;1"}, NO_SOLUTION},
+        EditedCase{"EveryPointOfCrossingLines", SYSTEM, {"1 1 5", "1;-1;1"}, EVERY_POINT},
+        EditedCase{"EveryPointOfNone", SYSTEM, {"0;0;5", "1;2;3"}, EVERY_POINT}),
+    [](const auto& info) { return std::string{info.param.name}; });
+
+// Each kind of answers under every kind of last message, as a hand edit may leave them: a graph
+// to see, a note alone, or none; never a mark off its curves.
+TEST(GraphOfRecordTest, EditedRecordsGiveAGraphToSeeANoteAloneOrNone) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> calculations{
+        {FIRST, {"2", "-6"}},
+        {FIRST, {"0", "3"}},
+        {FIRST, {"0", "0"}},
+        {SECOND, {"2", "-3", "-2"}},
+        {SECOND, {"1", "-2", "5"}},
+        {SECOND, {"1", "-2", "1"}},
+        {SECOND, {"1E300", "1", "1"}},
+        {SUM, {"5", "6"}},
+        {SUM, {"2", "5"}},
+        {SYSTEM, {"1 1 5", "1;-1;1"}},
+        {SYSTEM, {"1;1;1", "2;2;5"}},
+        {SYSTEM, {"1;-1;1", "2;-2;2"}},
+        {SYSTEM, {"0;0;1", "0;0;1"}},
+        {SYSTEM, {"0;0;0", "0;0;0"}},
+        {SYSTEM, {"0;0;5", "1;2;3"}},
+        {SYSTEM, {"0;0;0", "1;2;3"}},
+        {SYSTEM, {"1E300;1;1", "1;1;2"}}};
+    const std::vector<std::string> messages{
+        "La solution cherchee est  x= 3",
+        "La solution cherchee est  x= 0",
+        "La solution cherchee est  x= 1E+300",
+        "Pas de solution !",
+        TWO_ROOTS + "-0,5et X2= 2",
+        TWO_ROOTS + "1et X2= 1",
+        TWO_ROOTS + "0et X2= 0",
+        TWO_ROOTS + "-1E+300et X2= 1E+300",
+        "Les solution dans C sont Z1= 1 + i( 2) et Z2= 1 + i( -2)",
+        "Les deux nombres cherches sont x= 2 et y= 3",
+        "Les deux nombres cherches sont x= 1 et y= 1",
+        "Les deux nombres dans C sont Z1= 1 + i( 2) et Z2= 1 + i( -2)",
+        SOLUTION + "x= 3\ny= 2",
+        SOLUTION + "x= 0\ny= 0",
+        SOLUTION + "x= 1\ny= 1",
+        SOLUTION + "x= 0,333333333333333 (1/3)\ny= 1E+300",
+        NO_SOLUTION,
+        EVERY_POINT,
+        "",
+        "x"};
+    for (const auto& [action, answers] : calculations)
+        for (const std::string& message : messages) {
+            SCOPED_TRACE(action + " " + answers.front() + " | " + answers.back() + " | " + message);
+            const auto graph = graphOf(
+                withLastMessage(recorded(action, answers, FRENCH_FORMAT), message), FRENCH_FORMAT);
+            if (graph) expectSoundDrawing(*graph);
+        }
+}
+
+// Lines that never meet, or meet everywhere, are shown across a view that holds the origin, so
+// that both axes are drawn, and two of them stand apart.
+TEST(GraphOfRecordTest, LinesWithoutOneCommonPointAreShownWithTheAxes) {
+    const std::vector<std::vector<std::string>> systems{
+        {"1;2;3", "2;4;7"}, {"0;1;2", "0;2;5"},         {"2;0;7", "4;0;9"},
+        {"1;1;1", "2;2;5"}, {"1;-1;1", "2;-2;2"},       {"0;1;2", "0;3;6"},
+        {"0;0;5", "1;2;3"}, {"1;1;0,001", "1;1;0,002"}, {"1;-1;0", "3;-3;0"}};
+    for (const auto& answers : systems) {
+        SCOPED_TRACE(answers.front() + " | " + answers.back());
+        const auto graph = graphOf(recorded(SYSTEM, answers, FRENCH_FORMAT), FRENCH_FORMAT);
+        ASSERT_TRUE(graph && graph->drawable());
+        const GraphView& v = graph->view;
+        EXPECT_TRUE(v.xMin + 0.05 * (v.xMax - v.xMin) <= 0 &&
+                    0 <= v.xMax - 0.05 * (v.xMax - v.xMin))
+            << v.xMin << ".." << v.xMax;
+        EXPECT_TRUE(v.yMin + 0.05 * (v.yMax - v.yMin) <= 0 &&
+                    0 <= v.yMax - 0.05 * (v.yMax - v.yMin))
+            << v.yMin << ".." << v.yMax;
+        for (const auto& line : graph->curves) EXPECT_GE(reachInView(line, v), 0.5);
+        if (graph->curves.size() == 2) {
+            const auto& [from, to] = std::pair{graph->curves[1].front(), graph->curves[1].back()};
+            const PlanePoint middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
+            EXPECT_GE(distanceToPolyline(middle, graph->curves[0], v), 0.02);
+        }
+    }
 }
 
 struct AxisCase {

@@ -3,6 +3,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/charts/label_placement.h"
 #include "ui/graph_chart.h"
 
 namespace kalimbra {
@@ -19,6 +21,7 @@ namespace {
 
 const QColor CURVE_COLOURS[] = {QColor(0x1F, 0x4E, 0xB4), QColor(0x0A, 0x7A, 0x2F)};
 const QColor AXIS_COLOUR{0x60, 0x60, 0x60};
+const QColor LEADER_COLOUR{0x40, 0x40, 0x40};
 const QColor MARK_COLOUR{GRAPH_MARK_COLOUR};
 constexpr qreal MARK_SIZE = 11;
 
@@ -37,14 +40,15 @@ class QtGraphChart : public GraphChart {
     QWidget* widget() override { return view_; }
 
     void draw(const Graph& graph, const QLocale& locale) override {
+        shown_ = graph.view;
         auto* chart = new QChart;
         chart->setAnimationOptions(QChart::NoAnimation);
         chart->legend()->hide();
         chart->setTitle(fromUtf8(graph.note));
         chart->setBackgroundRoundness(0);
 
-        auto* xAxis = axis(graph.view.xMin, graph.view.xMax, graph.view.xStep, locale);
-        auto* yAxis = axis(graph.view.yMin, graph.view.yMax, graph.view.yStep, locale);
+        auto* xAxis = axis(shown_.xMin, shown_.xMax, shown_.xStep, locale);
+        auto* yAxis = axis(shown_.yMin, shown_.yMax, shown_.yStep, locale);
         chart->addAxis(xAxis, Qt::AlignBottom);
         chart->addAxis(yAxis, Qt::AlignLeft);
         const auto add = [&](QXYSeries* series) {
@@ -53,22 +57,24 @@ class QtGraphChart : public GraphChart {
             series->attachAxis(yAxis);
         };
         // The true axes, where they cross the view.
-        const GraphView& view = graph.view;
-        if (view.yMin <= 0 && 0 <= view.yMax) add(axisLine({view.xMin, 0}, {view.xMax, 0}));
-        if (view.xMin <= 0 && 0 <= view.xMax) add(axisLine({0, view.yMin}, {0, view.yMax}));
+        const GraphView& view = shown_;
+        if (view.yMin <= 0 && 0 <= view.yMax)
+            add(axisLine(inSteps({view.xMin, 0}), inSteps({view.xMax, 0})));
+        if (view.xMin <= 0 && 0 <= view.xMax)
+            add(axisLine(inSteps({0, view.yMin}), inSteps({0, view.yMax})));
         for (std::size_t i = 0; i < graph.curves.size(); ++i) {
             auto* series = new QLineSeries;
             QPen pen(CURVE_COLOURS[std::min<std::size_t>(i, std::size(CURVE_COLOURS) - 1)]);
             pen.setWidthF(2.5);
             series->setPen(pen);
-            for (const PlanePoint& point : graph.curves[i]) series->append(point.x, point.y);
+            for (const PlanePoint& point : graph.curves[i]) series->append(inSteps(point));
             add(series);
         }
         auto* marks = new QScatterSeries;
         marks->setMarkerSize(MARK_SIZE);
         marks->setColor(MARK_COLOUR);
         marks->setBorderColor(MARK_COLOUR);
-        for (const MarkedPoint& mark : graph.points) marks->append(mark.at.x, mark.at.y);
+        for (const MarkedPoint& mark : graph.points) marks->append(inSteps(mark.at));
         add(marks);
 
         QChart* old = view_->chart();
@@ -80,20 +86,29 @@ class QtGraphChart : public GraphChart {
             QFont font = label->font();
             font.setBold(true);
             label->setFont(font);
-            labels_.emplace_back(label, mark.at);
+            auto* leader = new QGraphicsLineItem(chart);
+            leader->setPen(QPen(LEADER_COLOUR, 1));
+            labels_.push_back({label, leader, mark.at});
         }
         QObject::connect(chart, &QChart::plotAreaChanged, view_, [this] { placeLabels(); });
         placeLabels();
     }
 
     QPointF positionOf(PlanePoint point) const override {
-        const QPointF inScene = view_->chart()->mapToPosition(QPointF(point.x, point.y));
+        const QPointF inScene = view_->chart()->mapToPosition(inSteps(point));
         return view_->mapFromScene(inScene);
     }
 
   private:
+    // The chart works in steps from the view's lower left corner, not in the plane's numbers:
+    // Qt Charts takes a span under about 10⁻¹² for no span at all, and views reach far below.
+    QPointF inSteps(PlanePoint point) const {
+        return {(point.x - shown_.xMin) / shown_.xStep, (point.y - shown_.yMin) / shown_.yStep};
+    }
+
     // A tick at each multiple of the step, labelled by the locale: the labels are ours, so a
-    // tick at zero never reads "-0,0" and a French reader sees commas.
+    // tick at zero never reads "-0,0" and a French reader sees commas. The axis itself counts
+    // steps from `min`.
     static QCategoryAxis* axis(double min, double max, double step, const QLocale& locale) {
         std::vector<double> ticks;
         // The view holds at most a few tens of steps; the bound keeps a bad view harmless.
@@ -106,9 +121,10 @@ class QtGraphChart : public GraphChart {
             tickLabels(ticks, step, std::max(std::abs(min), std::abs(max)), locale);
         auto* axis = new QCategoryAxis;
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        axis->setStartValue(min);
-        for (std::size_t i = 0; i < ticks.size(); ++i) axis->append(labels[i], ticks[i]);
-        axis->setRange(min, max);
+        axis->setStartValue(0);
+        for (std::size_t i = 0; i < ticks.size(); ++i)
+            axis->append(labels[i], (ticks[i] - min) / step);
+        axis->setRange(0, (max - min) / step);
         return axis;
     }
 
@@ -140,24 +156,34 @@ class QtGraphChart : public GraphChart {
         return line;
     }
 
-    // Each label sits up and to the right of its point, kept inside the plot.
+    // Each label beside its point where there is room, else joined to it by a line; apart
+    // from the other labels and the markers, inside the plot.
     void placeLabels() {
         QChart* chart = view_->chart();
-        const QRectF plot = chart->plotArea();
-        for (auto& [label, at] : labels_) {
-            const QPointF point = chart->mapToPosition(QPointF(at.x, at.y));
-            const QRectF box = label->boundingRect();
-            qreal left = point.x() + MARK_SIZE / 2 + 2;
-            qreal top = point.y() - box.height() - 2;
-            if (left + box.width() > plot.right())
-                left = point.x() - MARK_SIZE / 2 - 2 - box.width();
-            if (top < plot.top()) top = point.y() + MARK_SIZE / 2 + 2;
-            label->setPos(left, top);
+        std::vector<QPointF> points;
+        std::vector<QSizeF> sizes;
+        for (const Label& label : labels_) {
+            points.push_back(chart->mapToPosition(inSteps(label.at)));
+            sizes.push_back(label.text->boundingRect().size());
+        }
+        const std::vector<PlacedLabel> placed =
+            kalimbra::placeLabels(chart->plotArea(), points, sizes, MARK_SIZE);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            labels_[i].text->setPos(placed[i].box.topLeft());
+            labels_[i].leader->setLine(QLineF(points[i], leaderEnd(placed[i], points[i])));
+            labels_[i].leader->setVisible(placed[i].joined);
         }
     }
 
+    struct Label {
+        QGraphicsSimpleTextItem* text;
+        QGraphicsLineItem* leader;
+        PlanePoint at;
+    };
+
     QChartView* view_;
-    std::vector<std::pair<QGraphicsSimpleTextItem*, PlanePoint>> labels_;
+    GraphView shown_;
+    std::vector<Label> labels_;
 };
 
 }  // namespace

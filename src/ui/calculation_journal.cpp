@@ -39,6 +39,7 @@ CalculationJournal::~CalculationJournal() {
 void CalculationJournal::run(const Control& button, std::string_view window) {
     JournalingDialogs journaling{dialogs_,
                                  {.when = nowWithOffset(),
+                                  .id = {},
                                   .window = std::string{window},
                                   .calculation = button.caption,
                                   .action = std::string{actionName(button.click.action)},

@@ -39,6 +39,7 @@ CalculationJournal::~CalculationJournal() {
 void CalculationJournal::run(const Control& button, std::string_view window) {
     JournalingDialogs journaling{dialogs_,
                                  {.when = nowWithOffset(),
+                                  .id = {},
                                   .window = std::string{window},
                                   .calculation = button.caption,
                                   .action = std::string{actionName(button.click.action)},
@@ -47,7 +48,7 @@ void CalculationJournal::run(const Control& button, std::string_view window) {
     const CalculationRecord& record = journaling.record();
     if (const std::string answer = record.lastMessage(); !answer.empty()) lastAnswer_ = answer;
     file_.append(record);
-    if (window_) window_->refresh();
+    if (window_) window_->showRecord(record);
     reportProblem();
 }
 
@@ -56,11 +57,12 @@ void CalculationJournal::copyLastAnswer() const {
 }
 
 void CalculationJournal::showWindow(QWidget* over) {
+    // What goes wrong with the file is told once it has been read, or cleared.
     if (!window_)
-        window_ = new JournalWindow(file_, dialogs_.numberFormat(), [this] { reportProblem(); });
-    window_->refresh();
+        window_ =
+            new JournalWindow([this] { return file_.records(); }, [this] { return file_.clear(); },
+                              dialogs_.numberFormat(), [this] { reportProblem(); });
     window_->showOver(over);
-    reportProblem();
 }
 
 JournalWindow* CalculationJournal::window() const {

@@ -1,9 +1,9 @@
-// A tree of calculations: each one a heading with its time and button, then its questions with
-// the answers typed in bold beside them, and its messages.
+// A list of calculations over a small model, one row each, with the current one written whole
+// beside it and its graph, if any, on the right. The file is read on another thread each time
+// the window opens; calculations of this run are shown as they are written.
 #include "ui/journal_window.h"
 
 #include <QClipboard>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -17,100 +17,83 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QTreeWidget>
+#include <QTextEdit>
+#include <QThread>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
+#include <set>
+#include <string_view>
 
 #include "core/dialogs.h"
 #include "graph/graph_model.h"
+#include "ui/calculation_list_model.h"
 #include "ui/graph_chart.h"
+#include "ui/never_minimised.h"
 #include "ui/qt_text.h"
+#include "ui/whole_on_screen.h"
 
 namespace kalimbra {
 
 namespace {
 
-constexpr int RECORD_INDEX = Qt::UserRole;
-// Room for the list and a graph beside it, within a 1024×768 screen.
-constexpr QSize DEFAULT_SIZE{900, 520};
-
-// The time as the user's locale writes it; a time that cannot be read is shown as kept.
-QString shownWhen(const std::string& when) {
-    const QDateTime time = QDateTime::fromString(toQString(when), Qt::ISODate);
-    if (!time.isValid()) return toQString(when);
-    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
-}
-
-QTreeWidgetItem* itemOf(const CalculationRecord& record, int index) {
-    auto* heading = new QTreeWidgetItem(
-        {shownWhen(record.when) + QStringLiteral(" — ") + toQString(record.calculation)});
-    heading->setData(0, RECORD_INDEX, index);
-    QFont bold = heading->font(0);
-    bold.setBold(true);
-    heading->setFont(0, bold);
-    for (const JournalStep& step : record.steps) {
-        auto* line = new QTreeWidgetItem(heading, {toQString(step.text)});
-        // A long question or message is cut at the column's edge; the whole of it shows here.
-        line->setToolTip(0, line->text(0));
-        line->setFlags(line->flags() & ~Qt::ItemIsSelectable);
-        if (step.kind == JournalStep::Kind::Message) continue;
-        if (step.answer.empty()) {
-            line->setText(1, QString::fromUtf8(NO_ANSWER));
-            QFont italic = line->font(1);
-            italic.setItalic(true);
-            line->setFont(1, italic);
-        } else {
-            line->setText(1, toQString(step.answer));
-            line->setFont(1, bold);
-        }
-    }
-    return heading;
-}
+// Room for the list, the details and a graph beside them, within a 1024×768 screen.
+constexpr QSize DEFAULT_SIZE{900, 600};
 
 }  // namespace
 
-JournalWindow::JournalWindow(JournalFile& journal, NumberFormat format,
+JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberFormat format,
                              std::function<void()> afterFileWork)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      journal_(journal),
+      load_(std::move(load)),
+      clear_(std::move(clear)),
       afterFileWork_(std::move(afterFileWork)),
-      entries_(new QTreeWidget(this)),
+      format_(std::move(format)),
+      model_(new CalculationListModel(this)),
+      entries_(new QTreeView(this)),
+      details_(new QTextEdit(this)),
       copyButton_(new QPushButton(QString::fromUtf8(COPY_BUTTON), this)),
       clearButton_(new QPushButton(QString::fromUtf8(CLEAR_BUTTON), this)),
-      format_(std::move(format)),
       graphPanel_(new QWidget(this)),
       graphNote_(new QLabel(graphPanel_)),
       splitter_(new QSplitter(Qt::Horizontal, this)) {
     setObjectName(QStringLiteral("journal"));
     setWindowTitle(QString::fromUtf8(JOURNAL_WINDOW_TITLE));
+    keepFromMinimising(this);
+    keepWholeOnScreen(this);
+
+    // One row per calculation, all of the same height: the list lays out a thousand of them
+    // without measuring any.
     entries_->setObjectName(QStringLiteral("entries"));
-    entries_->setColumnCount(2);
-    entries_->setHeaderLabels(
-        {QStringLiteral("Calcul, questions et messages"), QStringLiteral("Réponse tapée")});
-    entries_->header()->setStretchLastSection(false);
-    entries_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    entries_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    entries_->setModel(model_);
+    entries_->setRootIsDecorated(false);
+    entries_->setItemsExpandable(false);
+    entries_->setUniformRowHeights(true);
+    entries_->setAllColumnsShowFocus(true);
     entries_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    entries_->setWordWrap(true);
+    entries_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    entries_->header()->setStretchLastSection(true);
     entries_->setAccessibleName(QStringLiteral("Calculs"));
-
-    auto* closeButton = new QPushButton(QString::fromUtf8(CLOSE_BUTTON), this);
-    copyButton_->setObjectName(QStringLiteral("copy"));
-    clearButton_->setObjectName(QStringLiteral("clear"));
-    closeButton->setObjectName(QStringLiteral("close"));
-    connect(copyButton_, &QPushButton::clicked, this, &JournalWindow::copySelection);
-    connect(clearButton_, &QPushButton::clicked, this, &JournalWindow::clearAfterAsking);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     entries_->installEventFilter(this);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &QWidget::close);
+    entries_->viewport()->installEventFilter(this);
+    connect(entries_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { showCalculation(current.row()); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(copyButton_);
-    buttons->addWidget(clearButton_);
-    buttons->addStretch();
-    buttons->addWidget(closeButton);
+    // The current calculation whole: what the list cuts short, wrapped, to read and select.
+    details_->setObjectName(QStringLiteral("details"));
+    details_->setReadOnly(true);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    details_->setTabChangesFocus(true);
+    details_->setAccessibleName(QStringLiteral("Calcul choisi"));
+    auto* listSide = new QSplitter(Qt::Vertical, this);
+    listSide->addWidget(entries_);
+    listSide->addWidget(details_);
+    listSide->setChildrenCollapsible(false);
+    listSide->setStretchFactor(0, 3);
+    listSide->setStretchFactor(1, 2);
+
     // The graph of the current calculation, beside the list; hidden for calculations that
     // have none. The chart itself comes with the first graph shown.
     graphPanel_->setObjectName(QStringLiteral("graphPanel"));
@@ -133,10 +116,23 @@ JournalWindow::JournalWindow(JournalFile& journal, NumberFormat format,
     panelLayout->addWidget(graphNote_, 1);
     panelLayout->addLayout(imageButtons);
     graphPanel_->hide();
-    connect(entries_, &QTreeWidget::currentItemChanged, this,
-            [this](const QTreeWidgetItem* current) { showGraphOf(current); });
 
-    splitter_->addWidget(entries_);
+    auto* closeButton = new QPushButton(QString::fromUtf8(CLOSE_BUTTON), this);
+    copyButton_->setObjectName(QStringLiteral("copy"));
+    clearButton_->setObjectName(QStringLiteral("clear"));
+    closeButton->setObjectName(QStringLiteral("close"));
+    connect(copyButton_, &QPushButton::clicked, this, &JournalWindow::copySelection);
+    connect(clearButton_, &QPushButton::clicked, this, &JournalWindow::clearAfterAsking);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copyButton_);
+    buttons->addWidget(clearButton_);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    splitter_->addWidget(listSide);
     splitter_->addWidget(graphPanel_);
     splitter_->setChildrenCollapsible(false);
     splitter_->setStretchFactor(0, 2);
@@ -144,61 +140,154 @@ JournalWindow::JournalWindow(JournalFile& journal, NumberFormat format,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter_);
     layout->addLayout(buttons);
+
+    // Reading order: the list, what it shows whole, the graph's buttons, then the window's.
+    setTabOrder(entries_, details_);
+    setTabOrder(details_, copyImage);
+    setTabOrder(copyImage, saveImage);
+    setTabOrder(saveImage, copyButton_);
+    setTabOrder(copyButton_, clearButton_);
+    setTabOrder(clearButton_, closeButton);
+    updateButtons();
     resize(DEFAULT_SIZE);
 }
 
-JournalWindow::~JournalWindow() = default;
-
-void JournalWindow::refresh() {
-    entries_->clear();
-    showGraphOf(nullptr);
-    const std::vector<CalculationRecord>& records = journal_.records();
-    QList<QTreeWidgetItem*> items;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        items.append(itemOf(records[i], static_cast<int>(i)));
-    entries_->addTopLevelItems(items);
-    // Headings and messages run across both columns: only an item in the tree can span.
-    for (QTreeWidgetItem* heading : items) {
-        heading->setFirstColumnSpanned(true);
-        for (int i = 0; i < heading->childCount(); ++i)
-            if (heading->child(i)->text(1).isEmpty())
-                heading->child(i)->setFirstColumnSpanned(true);
-    }
-    entries_->expandAll();
-    copyButton_->setEnabled(!records.empty());
-    clearButton_->setEnabled(!records.empty());
-    if (items.isEmpty()) return;
-    // The newest is current but not selected, so that Copier copies everything until the
-    // user chooses.
-    entries_->setCurrentItem(items.back(), 0, QItemSelectionModel::NoUpdate);
-    entries_->scrollToItem(items.back());
+// The reading may still hold the loader's captures: it ends before they can go.
+JournalWindow::~JournalWindow() {
+    if (loading_) loading_->wait();
+    delete loading_;
 }
 
 void JournalWindow::showOver(QWidget* over) {
-    if (!isVisible() && over) {
-        QRect placed = rect();
-        placed.moveCenter(over->frameGeometry().center());
-        // Kept whole on the screen of the window it opens over.
-        if (const QScreen* screen = over->screen()) {
-            const QRect available = screen->availableGeometry();
-            placed.moveLeft(std::clamp(placed.left(), available.left(),
-                                       std::max(available.left(), available.right() - width())));
-            placed.moveTop(std::clamp(placed.top(), available.top(),
-                                      std::max(available.top(), available.bottom() - height())));
-        }
-        move(placed.topLeft());
+    if (!isVisible()) {
+        startLoading();
+        placeOver(over);
     }
+    // Brought back whatever the window manager did with it.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
     entries_->setFocus();
 }
 
+void JournalWindow::showRecord(const CalculationRecord& record) {
+    if (loading_) shownMeanwhile_.push_back(record);
+    const int row = model_->put(record);
+    headingWidth_ = std::max(headingWidth_, headingWidthOf(record));
+    fitHeadingColumn();
+    makeCurrent(row);
+    updateButtons();
+}
+
+void JournalWindow::startLoading() {
+    if (loading_ || !load_) return;
+    shownMeanwhile_.clear();
+    auto loaded = std::make_shared<std::vector<CalculationRecord>>();
+    loading_ = QThread::create([load = load_, loaded] {
+        // What went wrong with the file is the file's to tell; the list then stays empty.
+        try {
+            *loaded = load();
+        } catch (const std::exception&) {
+            loaded->clear();
+        }
+    });
+    // Delivered on this window's thread, and never once the window is gone.
+    connect(loading_, &QThread::finished, this, [this, loaded] { takeLoaded(std::move(*loaded)); });
+    loading_->start();
+    updateButtons();
+}
+
+void JournalWindow::takeLoaded(std::vector<CalculationRecord> records) {
+    loading_->wait();
+    delete loading_;
+    loading_ = nullptr;
+    model_->setRecords(std::move(records));
+    // What this run wrote while the file was read may or may not be in what was read.
+    for (const CalculationRecord& record : shownMeanwhile_)
+        if (!record.id.empty() || !model_->holds(record)) model_->put(record);
+    shownMeanwhile_.clear();
+    measureHeadings();
+    updateButtons();
+    if (model_->rowCount() > 0)
+        makeCurrent(model_->rowCount() - 1);
+    else
+        showCalculation(-1);
+    if (afterFileWork_) afterFileWork_();
+}
+
+// Centred over the window it opens from, whole on that window's screen with its frame. Until
+// this window has been framed once, the frame of that window is the best guess of its own.
+void JournalWindow::placeOver(const QWidget* over) {
+    if (!over || !over->screen()) return;
+    QMargins frame = frameMarginsOf(*this);
+    if (frame.isNull()) frame = frameMarginsOf(*over);
+    QRect wanted{{}, size()};
+    wanted.moveCenter(over->frameGeometry().center());
+    const QRect placed = placedWhole(wanted, frame, over->screen()->availableGeometry());
+    resize(placed.size());
+    move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+// Wide enough for the time and the longest calculation's name, measured once per name.
+void JournalWindow::measureHeadings() {
+    headingWidth_ = 0;
+    std::set<std::string_view> measured;
+    for (const CalculationRecord& record : model_->records())
+        if (measured.insert(record.calculation).second)
+            headingWidth_ = std::max(headingWidth_, headingWidthOf(record));
+    fitHeadingColumn();
+}
+
+int JournalWindow::headingWidthOf(const CalculationRecord& record) const {
+    const QFontMetrics metrics = entries_->fontMetrics();
+    return metrics.horizontalAdvance(headingOf(record)) + 2 * metrics.averageCharWidth();
+}
+
+// The result keeps a third of the list at least, whatever the width the list is given.
+void JournalWindow::fitHeadingColumn() {
+    const int room = std::max(entries_->viewport()->width() * 2 / 3, 1);
+    entries_->header()->resizeSection(CalculationListModel::HEADING, std::min(headingWidth_, room));
+}
+
+void JournalWindow::updateButtons() {
+    const bool any = model_->rowCount() > 0;
+    copyButton_->setEnabled(any);
+    clearButton_->setEnabled(any && !loading_);
+}
+
+void JournalWindow::makeCurrent(int row) {
+    const QModelIndex index = model_->index(row, 0);
+    if (!index.isValid()) return;
+    const bool already = entries_->currentIndex().row() == row;
+    entries_->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    entries_->scrollTo(index);
+    // A calculation rewritten in place is shown anew.
+    if (already) showCalculation(row);
+}
+
+void JournalWindow::selectCalculation(int index) {
+    makeCurrent(index);
+}
+
+void JournalWindow::showCalculation(int row) {
+    const std::vector<CalculationRecord>& records = model_->records();
+    const CalculationRecord* record = row >= 0 && static_cast<std::size_t>(row) < records.size()
+                                          ? &records[static_cast<std::size_t>(row)]
+                                          : nullptr;
+    if (record)
+        writeRecord(*details_->document(), *record);
+    else
+        details_->clear();
+    showGraphOf(record);
+}
+
 QString JournalWindow::selectionAsText() const {
-    const std::vector<CalculationRecord>& records = journal_.records();
+    const std::vector<CalculationRecord>& records = model_->records();
     std::vector<int> chosen;
-    for (const QTreeWidgetItem* item : entries_->selectedItems())
-        chosen.push_back(item->data(0, RECORD_INDEX).toInt());
+    for (const QModelIndex& index : entries_->selectionModel()->selectedRows())
+        chosen.push_back(index.row());
     if (chosen.empty())
         for (std::size_t i = 0; i < records.size(); ++i) chosen.push_back(static_cast<int>(i));
     std::sort(chosen.begin(), chosen.end());
@@ -211,8 +300,9 @@ QString JournalWindow::selectionAsText() const {
     return text;
 }
 
-// Ctrl+C in the list copies whole calculations, not the one line the list would copy.
+// Ctrl+C in the list copies whole calculations, not the one cell the list would copy.
 bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == entries_->viewport() && event->type() == QEvent::Resize) fitHeadingColumn();
     if (watched == entries_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copySelection();
@@ -225,26 +315,19 @@ void JournalWindow::copySelection() const {
     QGuiApplication::clipboard()->setText(selectionAsText());
 }
 
+// The list is emptied only once the file is: otherwise it still shows what the file keeps.
 void JournalWindow::clearAfterAsking() {
     QMessageBox question(QMessageBox::Question, toQString(APPLICATION_TITLE),
                          QString::fromUtf8(CLEAR_QUESTION), QMessageBox::Yes | QMessageBox::No,
                          this);
     question.setDefaultButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes) return;
-    journal_.clear();
-    refresh();
-    if (afterFileWork_) afterFileWork_();
-}
-
-}  // namespace kalimbra
-
-namespace kalimbra {
-
-void JournalWindow::selectCalculation(int index) {
-    if (QTreeWidgetItem* item = entries_->topLevelItem(index)) {
-        entries_->clearSelection();
-        entries_->setCurrentItem(item);
+    if (clear_ && clear_()) {
+        model_->setRecords({});
+        showCalculation(-1);
     }
+    updateButtons();
+    if (afterFileWork_) afterFileWork_();
 }
 
 GraphChart* JournalWindow::shownChart() const {
@@ -256,14 +339,9 @@ QPixmap JournalWindow::graphImage() const {
     return shownChart() ? chart_->widget()->grab() : QPixmap{};
 }
 
-// A child line stands for its calculation.
-void JournalWindow::showGraphOf(const QTreeWidgetItem* item) {
-    while (item && item->parent()) item = item->parent();
-    const std::vector<CalculationRecord>& records = journal_.records();
-    const int index = item ? item->data(0, RECORD_INDEX).toInt() : -1;
+void JournalWindow::showGraphOf(const CalculationRecord* record) {
     std::optional<Graph> graph;
-    if (index >= 0 && static_cast<std::size_t>(index) < records.size())
-        graph = graphOf(records[static_cast<std::size_t>(index)], format_);
+    if (record) graph = graphOf(*record, format_);
     if (!graph) {
         graphPanel_->hide();
         return;
@@ -271,8 +349,13 @@ void JournalWindow::showGraphOf(const QTreeWidgetItem* item) {
     graphNote_->setText(toQString(graph->note));
     if (graph->drawable() && !chart_) {
         chart_.reset(makeGraphChart(graphPanel_));
-        if (chart_)
+        if (chart_) {
+            // A picture to look at: the keyboard passes it by.
+            chart_->widget()->setFocusPolicy(Qt::NoFocus);
+            for (QWidget* part : chart_->widget()->findChildren<QWidget*>())
+                part->setFocusPolicy(Qt::NoFocus);
             static_cast<QVBoxLayout*>(graphPanel_->layout())->insertWidget(0, chart_->widget(), 1);
+        }
     }
     const bool charted = graph->drawable() && chart_;
     if (charted) chart_->draw(*graph, QLocale());
@@ -297,18 +380,25 @@ void JournalWindow::shareWidth() {
 void JournalWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!graphPanel_->isHidden()) shareWidth();
+    // The list has its height only now: the current calculation is brought into view again.
+    if (entries_->currentIndex().isValid()) entries_->scrollTo(entries_->currentIndex());
 }
 
 void JournalWindow::saveImage() {
     const QPixmap image = graphImage();
     if (image.isNull()) return;
-    QString path = QFileDialog::getSaveFileName(
-        this, QString::fromUtf8(SAVE_IMAGE_BUTTON).remove(QChar(0x2026)),
-        QDir::home().filePath(QStringLiteral("graphique.png")),
-        QStringLiteral("Images PNG (*.png)"));
-    if (path.isEmpty()) return;
-    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
-    if (image.save(path, "PNG")) return;
+    QFileDialog dialog(this, QString::fromUtf8(SAVE_IMAGE_BUTTON).remove(QChar(0x2026)),
+                       QDir::homePath(), QStringLiteral("Images PNG (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without « .png » gets it before the dialog looks for a file to replace, so
+    // that replacing one is always asked first; the desktop's own dialogs look before.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(QStringLiteral("graphique.png"));
+    keepFromMinimising(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    if (image.save(dialog.selectedFiles().constFirst(), "PNG")) return;
     QMessageBox failure(QMessageBox::NoIcon, toQString(APPLICATION_TITLE),
                         QString::fromUtf8(IMAGE_NOT_SAVED), QMessageBox::Ok, this);
     failure.exec();

@@ -3,18 +3,21 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QPixmap>
 #include <QWidget>
 
 #include "core/number_format.h"
-#include "journal/journal_file.h"
+#include "journal/calculation_record.h"
+#include "ui/record_display.h"
 
 class QLabel;
 class QPushButton;
 class QSplitter;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTextEdit;
+class QThread;
+class QTreeView;
 
 namespace kalimbra {
 
@@ -24,32 +27,43 @@ inline constexpr const char* COPY_BUTTON = "Copier";
 inline constexpr const char* CLEAR_BUTTON = "Effacer l'historique";
 inline constexpr const char* CLOSE_BUTTON = "Fermer";
 inline constexpr const char* CLEAR_QUESTION =
-    "Effacer tout l'historique des calculs ? Il ne pourra pas être retrouvé.";
-inline constexpr const char* NO_ANSWER = "(aucune réponse)";
+    "Effacer tout l'historique des calculs ? Il ne pourra pas être retrouvé.";
 inline constexpr const char* COPY_IMAGE_BUTTON = "Copier l'image";
 inline constexpr const char* SAVE_IMAGE_BUTTON = "Enregistrer l'image…";
 inline constexpr const char* IMAGE_NOT_SAVED = "L'image n'a pas pu être enregistrée.";
 inline constexpr const char* NO_CHARTS =
-    "Le graphique ne peut pas être affiché : le module des graphiques est introuvable.";
+    "Le graphique ne peut pas être affiché : le module des graphiques est introuvable.";
 
+class CalculationListModel;
 class GraphChart;
+
+/// Reads every calculation kept, oldest first; run away from the thread that paints.
+using RecordLoader = std::function<std::vector<CalculationRecord>()>;
+/// Forgets every calculation kept; false when they could not be forgotten.
+using RecordClearer = std::function<bool()>;
 
 class JournalWindow : public QWidget {
   public:
-    /// Shows the calculations of `journal`, numbers in graphs written in `format`;
-    /// `afterFileWork` runs after the file was touched.
-    JournalWindow(JournalFile& journal, NumberFormat format, std::function<void()> afterFileWork);
+    /// Shows the calculations `load` reads, each time the window opens, numbers in graphs
+    /// written in `format`; « Effacer l'historique » runs `clear`. `afterFileWork` runs once
+    /// the calculations were read or cleared.
+    JournalWindow(RecordLoader load, RecordClearer clear, NumberFormat format,
+                  std::function<void()> afterFileWork);
     ~JournalWindow() override;
 
-    /// Shows the journal as it is now, scrolled to the newest calculation.
-    void refresh();
-    /// Shows the window centred over `over` (or where it was), raised and active.
+    /// Shows a calculation written or rewritten in this run: in place of the one with the
+    /// same id, or last; it becomes the current calculation, selected and in view.
+    void showRecord(const CalculationRecord& record);
+    /// Shows the window over `over` (or where it was), raised and active; on opening, the
+    /// calculations are read anew, the newest then current, selected and in view.
     void showOver(QWidget* over);
+    /// Whether the calculations are still being read.
+    bool isLoading() const { return loading_ != nullptr; }
 
     /// The selected calculations, or every one when none is selected, as plain text.
     QString selectionAsText() const;
 
-    /// Makes the calculation at `index` (oldest first) the current one, selected.
+    /// Makes the calculation at `index` (oldest first) the current one, selected alone.
     void selectCalculation(int index);
 
     /// The chart of the current calculation's graph, or null when none is shown.
@@ -62,22 +76,38 @@ class JournalWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void startLoading();
+    void takeLoaded(std::vector<CalculationRecord> records);
+    void placeOver(const QWidget* over);
+    void measureHeadings();
+    int headingWidthOf(const CalculationRecord& record) const;
+    void fitHeadingColumn();
+    void updateButtons();
+    void makeCurrent(int row);
+    void showCalculation(int row);
     void copySelection() const;
     void clearAfterAsking();
-    void showGraphOf(const QTreeWidgetItem* item);
+    void showGraphOf(const CalculationRecord* record);
     void saveImage();
     void shareWidth();
 
-    JournalFile& journal_;
+    RecordLoader load_;
+    RecordClearer clear_;
     std::function<void()> afterFileWork_;
-    QTreeWidget* entries_;
+    NumberFormat format_;
+    CalculationListModel* model_;
+    QTreeView* entries_;
+    QTextEdit* details_;
     QPushButton* copyButton_;
     QPushButton* clearButton_;
-    NumberFormat format_;
     QWidget* graphPanel_;
     QLabel* graphNote_;
     QSplitter* splitter_;
     std::unique_ptr<GraphChart> chart_;
+    QThread* loading_ = nullptr;
+    int headingWidth_ = 0;
+    // Calculations shown while the file was being read, which the reading may lack.
+    std::vector<CalculationRecord> shownMeanwhile_;
 };
 
 }  // namespace kalimbra

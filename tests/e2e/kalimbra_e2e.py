@@ -49,6 +49,7 @@ def text_pattern(text):
 
 WINDOWS = read_designed_windows()
 MENU = "index"
+JOURNAL_CAPTION = "Historique des calculs - KALIMBRA PLUS"
 # Seconds after which a click on a menu tile that opened nothing is given again.
 CLICK_RETRY_AFTER = 10
 
@@ -354,7 +355,37 @@ class EndToEnd(unittest.TestCase):
         wait_for("the journal window beside the menu", lambda: True if sorted(
             session.visible_windows().values()) == sorted(
             [session.xdotool("getwindowname", str(self.menu)).rstrip("\n"),
-             "Historique des calculs - KALIMBRA PLUS"]) else None)
+             JOURNAL_CAPTION]) else None)
+
+    def test_the_journal_window_lies_whole_on_the_screen_and_always_comes_back(self):
+        session = self.session
+        math = self.open_from_menu("Label2", "Math")
+        session.click(math, *rect("Math", "Command3"))
+        self.ask_and_answer("Saisissez la valeur de a", "2")
+        self.ask_and_answer("Saisissez la valeur de b", "-6")
+        session.wait_for_message()
+        session.confirm()
+        session.wait_for_keyboard(math)
+        session.keys("ctrl+h")
+        journal = session.window_named(JOURNAL_CAPTION)
+        session.wait_for_keyboard(journal)
+        session.screenshot("12-journal-over-math")
+        left, top, right, bottom = session.frame_rectangle(journal)
+        area = session.work_area()
+        self.assertTrue(area[0] <= left < right <= area[2] and area[1] <= top < bottom <= area[3],
+                        f"the journal window with its frame spans ({left}, {top}) to "
+                        f"({right}, {bottom}), the work area {area}")
+
+        # Minimised anyway, it comes back at once, as every other window does.
+        states = session.minimise(journal)
+        self.assertTrue(len(states) >= 2 and states[-1] == "Normal",
+                        f"the journal window: WM_STATE went {states} once minimised")
+        session.wait_for_keyboard(journal)
+        # Ctrl+H from the window below brings it back to the front with the keyboard.
+        session.xdotool("windowactivate", "--sync", str(math))
+        session.wait_for_keyboard(math)
+        session.keys("ctrl+h")
+        session.wait_for_keyboard(journal)
 
     def test_the_close_box_of_a_subject_window_ends_the_program(self):
         math = self.open_from_menu("Label2", "Math", "9-math-again")

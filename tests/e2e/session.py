@@ -188,6 +188,17 @@ class Session:
         return (left - extents[0], top - extents[2], left + width + extents[1],
                 top + height + extents[3])
 
+    def work_area(self):
+        """Left, top, right and bottom edges of the screen's area left to windows."""
+        values = re.findall(r"\d+", self.xprop("-root", "-notype", "_NET_WORKAREA").split("=")[-1])
+        left, top, width, height = (int(value) for value in values[:4])
+        return left, top, left + width, top + height
+
+    def window_named(self, name):
+        """Waits until a window with this name is shown; returns its id."""
+        return wait_for(f'the window "{name}"', lambda: next(
+            (window for window, shown in self.visible_windows().items() if shown == name), None))
+
     def minimise(self, window):
         """Minimises a window as a window manager's button does; returns the WM_STATE values
         the window then took, until it is back to Normal or RESTORE_TIMEOUT seconds have passed."""

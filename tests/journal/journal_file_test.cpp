@@ -23,6 +23,7 @@ constexpr const char* SOLUTION = "La solution cherchee est  x= 3";
 
 CalculationRecord numbered(int number) {
     return {.when = "2026-12-14T05:00:00+01:00",
+            .id = {},
             .window = "Math",
             .calculation = "Calcul " + std::to_string(number),
             .action = "solveFirstDegree",

@@ -9,6 +9,7 @@ namespace {
 TEST(JournalLinesTest, RecordComesBackFromItsLine) {
     const CalculationRecord record{
         "2026-12-14T05:02:03+01:00",
+        {},
         "Physique",
         "Vitesse",
         "computeSpeed",

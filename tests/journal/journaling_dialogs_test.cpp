@@ -15,6 +15,7 @@ constexpr const char* BAD_NUMBER =
 
 CalculationRecord started() {
     return {.when = "2026-12-14T05:02:03+01:00",
+            .id = {},
             .window = "Math",
             .calculation = "aX + b = 0",
             .action = "solveFirstDegree",

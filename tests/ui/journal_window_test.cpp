@@ -1,47 +1,66 @@
-// The journal window on real widgets: calculations newest last with the answers in bold, copying
-// the chosen ones or all, clearing only once confirmed, and the application's end untouched.
+// The journal window on real widgets: calculations newest last, each read whole with its answers
+// standing out, copying the chosen ones or all, clearing only once confirmed, and the
+// application's end untouched.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTreeWidget>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 
-#include "journal/journal_file.h"
 #include "scripted/recorded_calculation.h"
 #include "shell/window_list.h"
-#include "support/fixed_desktop.h"
+#include "support/journal_desktop.h"
 #include "support/modal_driver.h"
-#include "ui/calculation_journal.h"
-#include "ui/journal_window.h"
 #include "ui/qt_text.h"
 
+using kalimbra::testing::calculate;
+using kalimbra::testing::detailsOf;
+using kalimbra::testing::entriesOf;
 using kalimbra::testing::FixedDesktop;
+using kalimbra::testing::JournalDesktop;
 using kalimbra::testing::onNextModal;
+using kalimbra::testing::rowText;
 
 namespace {
-
-struct JournalDesktop {
-    QTemporaryDir directory;
-    QString path = directory.filePath(QStringLiteral("données/journal.jsonl"));
-    FixedDesktop desktop;
-    kalimbra::CalculationJournal journal{path, desktop.recorded()};
-    JournalDesktop() { desktop.windows().setJournal(&journal); }
-};
 
 QString captionOf(std::string_view window, std::string_view control) {
     return kalimbra::toQString(kalimbra::windowTable(window).control(control)->caption);
 }
 
-// Runs a calculation of the window by its button; every question gets the empty answer.
-void calculate(QWidget* window, const char* button) {
-    QTest::mouseClick(window->findChild<QPushButton*>(QString::fromUtf8(button)), Qt::LeftButton);
+// How the details write the first piece of text that reads `text` exactly, if one does.
+std::optional<QTextCharFormat> formatOf(const QTextDocument& document, const QString& text) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece)
+            if (piece.fragment().text() == text) return piece.fragment().charFormat();
+    return std::nullopt;
 }
 
-QTreeWidget* entriesOf(kalimbra::JournalWindow* window) {
-    return window ? window->findChild<QTreeWidget*>(QStringLiteral("entries")) : nullptr;
+QStringList linesOf(const QTextEdit* details) {
+    return details->toPlainText().split(QLatin1Char('\n'));
+}
+
+QList<int> selectedRows(const QTreeView* entries) {
+    QList<int> rows;
+    for (const QModelIndex& index : entries->selectionModel()->selectedRows())
+        rows.append(index.row());
+    return rows;
+}
+
+// Whether the row lies wholly inside what the list shows.
+bool inView(const QTreeView* entries, int row) {
+    const QRect shown = entries->visualRect(entries->model()->index(row, 0));
+    return !shown.isEmpty() && entries->viewport()->rect().contains(shown);
+}
+
+kalimbra::CalculationRecord recorded(std::string_view action, std::vector<std::string> answers) {
+    return kalimbra::recordedCalculation(action, std::move(answers), kalimbra::FRENCH_FORMAT);
 }
 
 }  // namespace
@@ -50,11 +69,15 @@ class JournalWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void showsEachCalculationNewestLastWithItsAnswersStandingOut();
+    void readsEachAnswerWholeAndLetsItBeSelected();
+    void theNewestIsChosenAndInViewOnOpeningAndAfterEachCalculation();
     void copiesTheChosenCalculationsOrAll();
     void clearsOnlyOnceConfirmed();
     void theApplicationEndsAsBeforeWhateverTheJournalWindow();
     void aJournalThatCannotBeWrittenIsSaidOnceAndCalculationsGoOn();
     void theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItHasOne();
+    void readsTheFileOnceAnOpeningAwayFromThePaintingThread();
+    void aWindowClosedOrDeletedWhileReadingIsLeftSafely();
 };
 
 void JournalWindowTest::showsEachCalculationNewestLastWithItsAnswersStandingOut() {
@@ -63,25 +86,28 @@ void JournalWindowTest::showsEachCalculationNewestLastWithItsAnswersStandingOut(
     QVERIFY(math);
     calculate(math, "Command3");
     calculate(math, "Command2");
-    journal.journal.showWindow(math);
-    QTreeWidget* entries = entriesOf(journal.journal.window());
-    QVERIFY(entries);
-    QCOMPARE(entries->topLevelItemCount(), 2);
-    QVERIFY(entries->topLevelItem(0)->text(0).endsWith(captionOf("Math", "Command3")));
-    QVERIFY(entries->topLevelItem(1)->text(0).endsWith(captionOf("Math", "Command2")));
-    const QTreeWidgetItem* question = entries->topLevelItem(0)->child(0);
-    QVERIFY(question);
-    QCOMPARE(question->text(0), QStringLiteral("Saisissez la valeur de a"));
-    QCOMPARE(question->text(1), QString::fromUtf8(kalimbra::NO_ANSWER));
-    QVERIFY(question->font(1).italic());
-    const QTreeWidgetItem* lastOfFirst =
-        entries->topLevelItem(0)->child(entries->topLevelItem(0)->childCount() - 1);
-    QCOMPARE(lastOfFirst->text(0), kalimbra::toQString(journal.desktop.recorded().told.front()));
-    QVERIFY(entries->topLevelItem(0)->font(0).bold());
+    kalimbra::JournalWindow* window = journal.open(math);
+    QTreeView* entries = entriesOf(window);
+    QTextEdit* details = detailsOf(window);
+    QVERIFY(entries && details);
+    QCOMPARE(entries->model()->rowCount(), 2);
+    QVERIFY(rowText(entries, 0).endsWith(captionOf("Math", "Command3")));
+    QVERIFY(rowText(entries, 1).endsWith(captionOf("Math", "Command2")));
+
+    window->selectCalculation(0);
+    const QStringList lines = linesOf(details);
+    QCOMPARE(lines.front(), rowText(entries, 0));
+    QCOMPARE(lines.value(1), QStringLiteral("Saisissez la valeur de a → ") +
+                                 QString::fromUtf8(kalimbra::NO_ANSWER));
+    QCOMPARE(lines.back(), kalimbra::toQString(journal.desktop.recorded().told.front()));
+    const auto heading = formatOf(*details->document(), rowText(entries, 0));
+    QVERIFY(heading && heading->fontWeight() == QFont::Bold);
+    const auto noAnswer = formatOf(*details->document(), QString::fromUtf8(kalimbra::NO_ANSWER));
+    QVERIFY(noAnswer && noAnswer->fontItalic());
 
     // A calculation run while the window is open shows at once, last.
     calculate(math, "Command3");
-    QCOMPARE(entries->topLevelItemCount(), 3);
+    QCOMPARE(entries->model()->rowCount(), 3);
     // What was read from the file reads the same in a new run.
     kalimbra::JournalFile reread{journal.path};
     QCOMPARE(reread.records().size(), std::size_t{3});
@@ -90,27 +116,96 @@ void JournalWindowTest::showsEachCalculationNewestLastWithItsAnswersStandingOut(
     QCOMPARE(reread.records()[1].action, std::string{"solveSecondDegree"});
 }
 
+// The list has room for the beginning of an answer only; the details hold all of it, wrapped,
+// each answer typed in bold, each message exactly as it was shown.
+void JournalWindowTest::readsEachAnswerWholeAndLetsItBeSelected() {
+    JournalDesktop journal;
+    const kalimbra::CalculationRecord solved = recorded("solveSecondDegree", {"2", "-3", "-2"});
+    const QString message = kalimbra::toQString(solved.lastMessage());
+    QVERIFY(message.startsWith(QStringLiteral("Les solution de votre equations sont X1=")));
+    journal.keep({solved, recorded("computeSpeed", {"1000", "Jean"})});
+    QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    kalimbra::JournalWindow* window = journal.open(menu);
+    QTextEdit* details = detailsOf(window);
+    QVERIFY(details);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    window->selectCalculation(0);
+    QVERIFY(details->isVisible());
+    QCOMPARE(linesOf(details).back(), message);
+    for (const char* typed : {"2", "-3", "-2"}) {
+        const auto answer = formatOf(*details->document(), QString::fromUtf8(typed));
+        QVERIFY2(answer && answer->fontWeight() == QFont::Bold, typed);
+    }
+    QVERIFY(details->lineWrapMode() != QTextEdit::NoWrap);
+    QCOMPARE(details->horizontalScrollBar()->maximum(), 0);
+
+    // Selected and copied with the keyboard, as any text.
+    details->setFocus();
+    QTest::keyClick(details, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(details, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY2(QGuiApplication::clipboard()->text().endsWith(message),
+             qPrintable(QGuiApplication::clipboard()->text()));
+}
+
+void JournalWindowTest::theNewestIsChosenAndInViewOnOpeningAndAfterEachCalculation() {
+    JournalDesktop journal;
+    // More than the list shows at once.
+    std::vector<kalimbra::CalculationRecord> earlier;
+    for (int i = 0; i < 60; ++i)
+        earlier.push_back(recorded("solveFirstDegree", {std::to_string(i + 1), "-6"}));
+    journal.keep(earlier);
+    QWidget* math = journal.desktop.open("Math");
+    QVERIFY(math);
+    kalimbra::JournalWindow* window = journal.open(math);
+    QTreeView* entries = entriesOf(window);
+    QVERIFY(entries);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(entries->model()->rowCount(), 60);
+    QCOMPARE(entries->currentIndex().row(), 59);
+    QCOMPARE(selectedRows(entries), QList<int>{59});
+    QVERIFY(!inView(entries, 0));
+    QVERIFY(inView(entries, 59));
+    QCOMPARE(linesOf(detailsOf(window)).back(), kalimbra::toQString(earlier.back().lastMessage()));
+
+    entries->scrollToTop();
+    window->selectCalculation(2);
+    calculate(math, "Command2");
+    QCOMPARE(entries->model()->rowCount(), 61);
+    QCOMPARE(entries->currentIndex().row(), 60);
+    QCOMPARE(selectedRows(entries), QList<int>{60});
+    QVERIFY(inView(entries, 60));
+    QVERIFY(linesOf(detailsOf(window)).front().endsWith(captionOf("Math", "Command2")));
+}
+
 void JournalWindowTest::copiesTheChosenCalculationsOrAll() {
     JournalDesktop journal;
     QWidget* math = journal.desktop.open("Math");
     QVERIFY(math);
     calculate(math, "Command3");
     calculate(math, "Command2");
-    journal.journal.showWindow(math);
-    kalimbra::JournalWindow* window = journal.journal.window();
-    QTreeWidget* entries = entriesOf(window);
+    kalimbra::JournalWindow* window = journal.open(math);
+    QTreeView* entries = entriesOf(window);
     auto* copy = window->findChild<QPushButton*>(QStringLiteral("copy"));
     QVERIFY(entries && copy);
 
-    // Nothing is chosen when the window opens, even with the keyboard in the list.
-    QVERIFY(entries->selectedItems().isEmpty());
+    // Everything, once every calculation is chosen, or none.
+    QTest::keyClick(entries, Qt::Key_A, Qt::ControlModifier);
     QTest::mouseClick(copy, Qt::LeftButton);
     const QString all = QGuiApplication::clipboard()->text();
     QVERIFY(all.contains(captionOf("Math", "Command3")));
     QVERIFY(all.contains(captionOf("Math", "Command2")));
     QVERIFY(all.contains(QStringLiteral("Saisissez la valeur de a → \n")));
+    entries->clearSelection();
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), all);
 
-    entries->topLevelItem(1)->setSelected(true);
+    // The one clicked, and by Ctrl+C in the list too.
+    const QRect second = entries->visualRect(entries->model()->index(1, 0));
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, second.center());
+    QGuiApplication::clipboard()->clear();
     QTest::keyClick(entries, Qt::Key_C, Qt::ControlModifier);
     const QString chosen = QGuiApplication::clipboard()->text();
     QVERIFY(chosen.contains(captionOf("Math", "Command2")));
@@ -123,8 +218,8 @@ void JournalWindowTest::clearsOnlyOnceConfirmed() {
     QWidget* math = journal.desktop.open("Math");
     QVERIFY(math);
     calculate(math, "Command3");
-    journal.journal.showWindow(math);
-    kalimbra::JournalWindow* window = journal.journal.window();
+    kalimbra::JournalWindow* window = journal.open(math);
+    QVERIFY(window);
     auto* clear = window->findChild<QPushButton*>(QStringLiteral("clear"));
     QVERIFY(clear);
 
@@ -142,14 +237,15 @@ void JournalWindowTest::clearsOnlyOnceConfirmed() {
     onNextModal(answer(QMessageBox::No));
     QTest::mouseClick(clear, Qt::LeftButton);
     QCOMPARE(asked, QString::fromUtf8(kalimbra::CLEAR_QUESTION));
-    QCOMPARE(entriesOf(window)->topLevelItemCount(), 1);
+    QCOMPARE(entriesOf(window)->model()->rowCount(), 1);
     QCOMPARE(kalimbra::JournalFile{journal.path}.records().size(), std::size_t{1});
 
     onNextModal(answer(QMessageBox::Yes));
     QTest::mouseClick(clear, Qt::LeftButton);
-    QCOMPARE(entriesOf(window)->topLevelItemCount(), 0);
+    QCOMPARE(entriesOf(window)->model()->rowCount(), 0);
     QVERIFY(kalimbra::JournalFile{journal.path}.records().empty());
     QVERIFY(!clear->isEnabled());
+    QVERIFY(detailsOf(window)->toPlainText().isEmpty());
 }
 
 void JournalWindowTest::theApplicationEndsAsBeforeWhateverTheJournalWindow() {
@@ -187,25 +283,20 @@ void JournalWindowTest::aJournalThatCannotBeWrittenIsSaidOnceAndCalculationsGoOn
     QCOMPARE(told[0], told[2]);
     QVERIFY(told[1].find("n'a pas pu être enregistré") != std::string::npos);
     journal.showWindow(math);
-    QCOMPARE(entriesOf(journal.window())->topLevelItemCount(), 2);
+    QTRY_COMPARE(entriesOf(journal.window())->model()->rowCount(), 2);
+    QVERIFY(QTest::qWaitFor([&journal] { return !journal.window()->isLoading(); }));
+    QCOMPARE(told.size(), std::size_t{3});
 }
 
 void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItHasOne() {
     JournalDesktop journal;
-    {
-        kalimbra::JournalFile file{journal.path};
-        using kalimbra::recordedCalculation;
-        file.append(
-            recordedCalculation("solveSecondDegree", {"2", "-3", "-2"}, kalimbra::FRENCH_FORMAT));
-        file.append(recordedCalculation("computeSpeed", {"1000", "Jean"}, kalimbra::FRENCH_FORMAT));
-        file.append(recordedCalculation("solveFirstDegree", {"x"}, kalimbra::FRENCH_FORMAT));
-        file.append(
-            recordedCalculation("solveSecondDegree", {"1E300", "1", "1"}, kalimbra::FRENCH_FORMAT));
-    }
+    journal.keep({recorded("solveSecondDegree", {"2", "-3", "-2"}),
+                  recorded("computeSpeed", {"1000", "Jean"}), recorded("solveFirstDegree", {"x"}),
+                  recorded("solveSecondDegree", {"1E300", "1", "1"})});
     QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
     QVERIFY(menu);
-    journal.journal.showWindow(menu);
-    kalimbra::JournalWindow* window = journal.journal.window();
+    kalimbra::JournalWindow* window = journal.open(menu);
+    QVERIFY(window);
     auto* panel = window->findChild<QWidget*>(QStringLiteral("graphPanel"));
     QVERIFY(panel);
 
@@ -236,6 +327,78 @@ void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItH
         QVERIFY(!panel->isVisible());
         QVERIFY(!window->shownChart());
     }
+}
+
+void JournalWindowTest::readsTheFileOnceAnOpeningAwayFromThePaintingThread() {
+    const kalimbra::CalculationRecord kept = recorded("solveFirstDegree", {"2", "-6"});
+    const QThread* painting = QThread::currentThread();
+    std::atomic<int> reads{0};
+    std::atomic<bool> readWhereItPaints{false};
+    kalimbra::JournalWindow window{[&] {
+                                       ++reads;
+                                       if (QThread::currentThread() == painting)
+                                           readWhereItPaints = true;
+                                       return std::vector{kept};
+                                   },
+                                   {},
+                                   kalimbra::FRENCH_FORMAT,
+                                   {}};
+    window.showOver(nullptr);
+    QTRY_VERIFY(!window.isLoading());
+    QCOMPARE(reads.load(), 1);
+    QVERIFY(!readWhereItPaints);
+    QTreeView* entries = entriesOf(&window);
+    QCOMPARE(entries->model()->rowCount(), 1);
+
+    // Told of a calculation, or shown again while open, it reads nothing.
+    window.showRecord(recorded("solveFirstDegree", {"3", "-6"}));
+    window.showOver(nullptr);
+    QVERIFY(!window.isLoading());
+    QCOMPARE(reads.load(), 1);
+    QCOMPARE(entries->model()->rowCount(), 2);
+
+    // Each opening reads the file as it is then.
+    window.close();
+    window.showOver(nullptr);
+    QTRY_VERIFY(!window.isLoading());
+    QCOMPARE(reads.load(), 2);
+    QCOMPARE(entries->model()->rowCount(), 1);
+}
+
+void JournalWindowTest::aWindowClosedOrDeletedWhileReadingIsLeftSafely() {
+    std::atomic<bool> readable{false};
+    const kalimbra::CalculationRecord kept = recorded("solveFirstDegree", {"2", "-6"});
+    const auto slowRead = [&readable, kept] {
+        while (!readable) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::vector{kept};
+    };
+    int filesWorked = 0;
+    const auto afterFileWork = [&filesWorked] { ++filesWorked; };
+
+    kalimbra::JournalWindow closed{slowRead, {}, kalimbra::FRENCH_FORMAT, afterFileWork};
+    closed.showOver(nullptr);
+    QVERIFY(closed.isLoading());
+    closed.close();
+    readable = true;
+    QTRY_VERIFY(!closed.isLoading());
+    QVERIFY(!closed.isVisible());
+    QCOMPARE(entriesOf(&closed)->model()->rowCount(), 1);
+    QCOMPARE(filesWorked, 1);
+
+    readable = false;
+    auto* deleted =
+        new kalimbra::JournalWindow{slowRead, {}, kalimbra::FRENCH_FORMAT, afterFileWork};
+    deleted->showOver(nullptr);
+    QVERIFY(deleted->isLoading());
+    std::thread reading{[&readable] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        readable = true;
+    }};
+    delete deleted;
+    reading.join();
+    // Nothing read for the window can reach it any more.
+    QTest::qWait(50);
+    QCOMPARE(filesWorked, 1);
 }
 
 QTEST_MAIN(JournalWindowTest)

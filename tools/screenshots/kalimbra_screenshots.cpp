@@ -55,9 +55,10 @@ bool saveJournalShots(const QDir& output) {
     for (const JournalShot& shot : JOURNAL_SHOTS)
         file.append(
             kalimbra::recordedCalculation(shot.action, shot.answers, kalimbra::FRENCH_FORMAT));
-    kalimbra::JournalWindow journal(file, kalimbra::FRENCH_FORMAT, {});
-    journal.refresh();
-    journal.show();
+    kalimbra::JournalWindow journal([&file] { return file.records(); }, {}, kalimbra::FRENCH_FORMAT,
+                                    {});
+    journal.showOver(nullptr);
+    while (journal.isLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     for (int index = 0; index < static_cast<int>(std::size(JOURNAL_SHOTS)); ++index) {
         journal.selectCalculation(index);
         QApplication::processEvents();

@@ -1,0 +1,60 @@
+// Built through a text cursor rather than markup, so that every message keeps its spaces and
+// line breaks exactly as the calculation showed them.
+#include "ui/record_display.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "ui/qt_text.h"
+
+namespace kalimbra {
+
+namespace {
+
+// Steps stand in from the heading by about two characters' width.
+constexpr qreal STEP_INDENT = 16;
+
+QTextCharFormat weighted(bool bold, bool italic) {
+    QTextCharFormat format;
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(italic);
+    return format;
+}
+
+}  // namespace
+
+QString shownWhen(const std::string& when) {
+    const QDateTime time = QDateTime::fromString(toQString(when), Qt::ISODate);
+    if (!time.isValid()) return toQString(when);
+    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+}
+
+QString headingOf(const CalculationRecord& record) {
+    return shownWhen(record.when) + QStringLiteral(" — ") + toQString(record.calculation);
+}
+
+void writeRecord(QTextDocument& document, const CalculationRecord& record) {
+    document.clear();
+    const QTextCharFormat plain = weighted(false, false);
+    QTextCursor cursor(&document);
+    QTextBlockFormat heading;
+    heading.setBottomMargin(4);
+    cursor.setBlockFormat(heading);
+    cursor.insertText(headingOf(record), weighted(true, false));
+    QTextBlockFormat step;
+    step.setLeftMargin(STEP_INDENT);
+    for (const JournalStep& each : record.steps) {
+        cursor.insertBlock(step, plain);
+        cursor.insertText(toQString(each.text), plain);
+        if (each.kind == JournalStep::Kind::Message) continue;
+        cursor.insertText(QStringLiteral(" → "), plain);
+        if (each.answer.empty())
+            cursor.insertText(QString::fromUtf8(NO_ANSWER), weighted(false, true));
+        else
+            cursor.insertText(toQString(each.answer), weighted(true, false));
+    }
+}
+
+}  // namespace kalimbra

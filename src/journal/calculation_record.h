@@ -23,6 +23,7 @@ struct JournalStep {
 
 struct CalculationRecord {
     std::string when;    ///< local time with its offset, ISO 8601 ("2026-12-14T05:02:03+01:00")
+    std::string id;      ///< the same on every line written for one calculation
     std::string window;  ///< the name of the window's table
     std::string calculation;  ///< the caption of the button that ran it
     std::string action;       ///< the calculation's name in the catalogue ("solveFirstDegree")
@@ -33,8 +34,8 @@ struct CalculationRecord {
     friend bool operator==(const CalculationRecord&, const CalculationRecord&) = default;
 };
 
-/// The record as plain text, the time shown as given: a heading line, then one indented line
-/// per step ("question → answer").
+/// The record as plain text, the time shown as given: a heading line, then the steps indented
+/// ("question → answer"), each line of a step that runs over several.
 std::string recordAsText(const CalculationRecord& record, std::string_view shownWhen);
 
 }  // namespace kalimbra

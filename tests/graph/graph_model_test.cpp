@@ -39,6 +39,7 @@ CalculationRecord recorded(const std::string& action, std::vector<std::string> a
     ScriptedDialogs scripted{std::move(answers), format};
     JournalingDialogs journaling{scripted,
                                  {.when = "2026-12-14T05:02:03+01:00",
+                                  .id = {},
                                   .window = "Math",
                                   .calculation = action,
                                   .action = action,

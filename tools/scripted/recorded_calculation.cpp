@@ -29,6 +29,7 @@ CalculationRecord recordedCalculation(std::string_view action, std::vector<std::
     ScriptedDialogs scripted{std::move(answers), format};
     JournalingDialogs journaling{scripted,
                                  {.when = std::move(when),
+                                  .id = {},
                                   .window = {},
                                   .calculation = captionOf(named->run),
                                   .action = std::string{action},

@@ -1,9 +1,14 @@
-// Records every calculation a button runs, with the time it started, then writes it through.
+// Records every calculation a button runs, with the time it started, writing it through as it
+// goes.
 #include "ui/calculation_journal.h"
+
+#include <algorithm>
+#include <optional>
 
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QRandomGenerator>
 
 #include "journal/journaling_dialogs.h"
 #include "shell/action_catalog.h"
@@ -18,6 +23,12 @@ namespace {
 std::string nowWithOffset() {
     const QDateTime now = QDateTime::currentDateTime();
     return toUtf8(now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate));
+}
+
+// 16 hexadecimal digits, drawn afresh for each calculation: the lines written for it share them.
+std::string newCalculationId() {
+    return toUtf8(QString::number(QRandomGenerator::system()->generate64(), 16)
+                      .rightJustified(16, QLatin1Char('0')));
 }
 
 // The catalogue's name of the calculation, or the empty text for one it does not list.
@@ -37,18 +48,51 @@ CalculationJournal::~CalculationJournal() {
 }
 
 void CalculationJournal::run(const Control& button, std::string_view window) {
+    std::optional<CalculationRecord> written;
+    const auto keep = [&](const CalculationRecord& record) {
+        file_.write(record);
+        written = record;
+        show(record);
+    };
+    // Each message is on the disk before its box waits for the user: whatever ends the program
+    // then, what was shown is kept.
     JournalingDialogs journaling{dialogs_,
                                  {.when = nowWithOffset(),
+                                  .id = newCalculationId(),
                                   .window = std::string{window},
                                   .calculation = button.caption,
                                   .action = std::string{actionName(button.click.action)},
-                                  .steps = {}}};
+                                  .steps = {}},
+                                 keep};
     button.click.action(journaling);
     const CalculationRecord& record = journaling.record();
     if (const std::string answer = record.lastMessage(); !answer.empty()) lastAnswer_ = answer;
-    file_.append(record);
+    // Questions after the last message, or a calculation cancelled before any.
+    if (!written || *written != record) keep(record);
     if (window_) window_->refresh();
     reportProblem();
+}
+
+std::vector<CalculationRecord>& CalculationJournal::shownRecords() {
+    if (!shownRead_) {
+        shown_ = file_.read();
+        shownRead_ = true;
+    }
+    return shown_;
+}
+
+// A calculation written again replaces its former state.
+void CalculationJournal::show(const CalculationRecord& record) {
+    std::vector<CalculationRecord>& records = shownRecords();
+    const auto same =
+        std::find_if(records.begin(), records.end(),
+                     [&](const CalculationRecord& kept) { return kept.id == record.id; });
+    if (same != records.end()) {
+        *same = record;
+        return;
+    }
+    records.push_back(record);
+    if (records.size() > JOURNAL_CAPACITY) records.erase(records.begin());
 }
 
 void CalculationJournal::copyLastAnswer() const {
@@ -57,7 +101,13 @@ void CalculationJournal::copyLastAnswer() const {
 
 void CalculationJournal::showWindow(QWidget* over) {
     if (!window_)
-        window_ = new JournalWindow(file_, dialogs_.numberFormat(), [this] { reportProblem(); });
+        window_ = new JournalWindow(
+            shownRecords(),
+            [this] {
+                shown_.clear();
+                return file_.clear();
+            },
+            dialogs_.numberFormat(), [this] { reportProblem(); });
     window_->refresh();
     window_->showOver(over);
     reportProblem();

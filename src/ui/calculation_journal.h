@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QPointer>
 #include <QString>
@@ -26,7 +27,8 @@ class CalculationJournal {
     CalculationJournal(const CalculationJournal&) = delete;
     CalculationJournal& operator=(const CalculationJournal&) = delete;
 
-    /// Runs the action of `button`, a control of `window`, and records it once it has ended.
+    /// Runs the action of `button`, a control of `window`, and records it: before each message
+    /// is shown, and once it has ended if anything came after its last message.
     void run(const Control& button, std::string_view window);
 
     /// The last message a calculation of this run showed, or the empty text.
@@ -43,7 +45,13 @@ class CalculationJournal {
     void reportProblem();
 
   private:
+    /// What the journal window shows: the file read once, then this run's calculations.
+    std::vector<CalculationRecord>& shownRecords();
+    void show(const CalculationRecord& record);
+
     JournalFile file_;
+    std::vector<CalculationRecord> shown_;
+    bool shownRead_ = false;
     Dialogs& dialogs_;
     std::string lastAnswer_;
     QPointer<JournalWindow> window_;

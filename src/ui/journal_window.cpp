@@ -69,11 +69,13 @@ QTreeWidgetItem* itemOf(const CalculationRecord& record, int index) {
 
 }  // namespace
 
-JournalWindow::JournalWindow(JournalFile& journal, NumberFormat format,
+JournalWindow::JournalWindow(const std::vector<CalculationRecord>& records,
+                             std::function<bool()> clear, NumberFormat format,
                              std::function<void()> afterFileWork)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      journal_(journal),
+      records_(records),
+      clear_(std::move(clear)),
       afterFileWork_(std::move(afterFileWork)),
       entries_(new QTreeWidget(this)),
       copyButton_(new QPushButton(QString::fromUtf8(COPY_BUTTON), this)),
@@ -152,7 +154,7 @@ JournalWindow::~JournalWindow() = default;
 void JournalWindow::refresh() {
     entries_->clear();
     showGraphOf(nullptr);
-    const std::vector<CalculationRecord>& records = journal_.records();
+    const std::vector<CalculationRecord>& records = records_;
     QList<QTreeWidgetItem*> items;
     for (std::size_t i = 0; i < records.size(); ++i)
         items.append(itemOf(records[i], static_cast<int>(i)));
@@ -195,7 +197,7 @@ void JournalWindow::showOver(QWidget* over) {
 }
 
 QString JournalWindow::selectionAsText() const {
-    const std::vector<CalculationRecord>& records = journal_.records();
+    const std::vector<CalculationRecord>& records = records_;
     std::vector<int> chosen;
     for (const QTreeWidgetItem* item : entries_->selectedItems())
         chosen.push_back(item->data(0, RECORD_INDEX).toInt());
@@ -231,7 +233,7 @@ void JournalWindow::clearAfterAsking() {
                          this);
     question.setDefaultButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes) return;
-    journal_.clear();
+    if (clear_) clear_();
     refresh();
     if (afterFileWork_) afterFileWork_();
 }
@@ -259,7 +261,7 @@ QPixmap JournalWindow::graphImage() const {
 // A child line stands for its calculation.
 void JournalWindow::showGraphOf(const QTreeWidgetItem* item) {
     while (item && item->parent()) item = item->parent();
-    const std::vector<CalculationRecord>& records = journal_.records();
+    const std::vector<CalculationRecord>& records = records_;
     const int index = item ? item->data(0, RECORD_INDEX).toInt() : -1;
     std::optional<Graph> graph;
     if (index >= 0 && static_cast<std::size_t>(index) < records.size())

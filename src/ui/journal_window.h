@@ -36,9 +36,10 @@ class GraphChart;
 
 class JournalWindow : public QWidget {
   public:
-    /// Shows the calculations of `journal`, numbers in graphs written in `format`;
+    /// Shows `records`, numbers in graphs written in `format`; `clear` empties the journal and
     /// `afterFileWork` runs after the file was touched.
-    JournalWindow(JournalFile& journal, NumberFormat format, std::function<void()> afterFileWork);
+    JournalWindow(const std::vector<CalculationRecord>& records, std::function<bool()> clear,
+                  NumberFormat format, std::function<void()> afterFileWork);
     ~JournalWindow() override;
 
     /// Shows the journal as it is now, scrolled to the newest calculation.
@@ -68,7 +69,8 @@ class JournalWindow : public QWidget {
     void saveImage();
     void shareWidth();
 
-    JournalFile& journal_;
+    const std::vector<CalculationRecord>& records_;
+    std::function<bool()> clear_;
     std::function<void()> afterFileWork_;
     QTreeWidget* entries_;
     QPushButton* copyButton_;

@@ -84,10 +84,10 @@ void JournalWindowTest::showsEachCalculationNewestLastWithItsAnswersStandingOut(
     QCOMPARE(entries->topLevelItemCount(), 3);
     // What was read from the file reads the same in a new run.
     kalimbra::JournalFile reread{journal.path};
-    QCOMPARE(reread.records().size(), std::size_t{3});
+    QCOMPARE(reread.read().size(), std::size_t{3});
     // Each is known by the catalogue's name of what it ran, whatever its caption.
-    QCOMPARE(reread.records()[0].action, std::string{"solveFirstDegree"});
-    QCOMPARE(reread.records()[1].action, std::string{"solveSecondDegree"});
+    QCOMPARE(reread.read()[0].action, std::string{"solveFirstDegree"});
+    QCOMPARE(reread.read()[1].action, std::string{"solveSecondDegree"});
 }
 
 void JournalWindowTest::copiesTheChosenCalculationsOrAll() {
@@ -143,12 +143,12 @@ void JournalWindowTest::clearsOnlyOnceConfirmed() {
     QTest::mouseClick(clear, Qt::LeftButton);
     QCOMPARE(asked, QString::fromUtf8(kalimbra::CLEAR_QUESTION));
     QCOMPARE(entriesOf(window)->topLevelItemCount(), 1);
-    QCOMPARE(kalimbra::JournalFile{journal.path}.records().size(), std::size_t{1});
+    QCOMPARE(kalimbra::JournalFile{journal.path}.read().size(), std::size_t{1});
 
     onNextModal(answer(QMessageBox::Yes));
     QTest::mouseClick(clear, Qt::LeftButton);
     QCOMPARE(entriesOf(window)->topLevelItemCount(), 0);
-    QVERIFY(kalimbra::JournalFile{journal.path}.records().empty());
+    QVERIFY(kalimbra::JournalFile{journal.path}.read().empty());
     QVERIFY(!clear->isEnabled());
 }
 
@@ -195,11 +195,11 @@ void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItH
     {
         kalimbra::JournalFile file{journal.path};
         using kalimbra::recordedCalculation;
-        file.append(
+        file.write(
             recordedCalculation("solveSecondDegree", {"2", "-3", "-2"}, kalimbra::FRENCH_FORMAT));
-        file.append(recordedCalculation("computeSpeed", {"1000", "Jean"}, kalimbra::FRENCH_FORMAT));
-        file.append(recordedCalculation("solveFirstDegree", {"x"}, kalimbra::FRENCH_FORMAT));
-        file.append(
+        file.write(recordedCalculation("computeSpeed", {"1000", "Jean"}, kalimbra::FRENCH_FORMAT));
+        file.write(recordedCalculation("solveFirstDegree", {"x"}, kalimbra::FRENCH_FORMAT));
+        file.write(
             recordedCalculation("solveSecondDegree", {"1E300", "1", "1"}, kalimbra::FRENCH_FORMAT));
     }
     QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);

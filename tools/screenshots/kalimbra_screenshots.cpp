@@ -53,9 +53,10 @@ bool saveJournalShots(const QDir& output) {
     QTemporaryDir directory;
     kalimbra::JournalFile file(directory.filePath(QStringLiteral("journal.jsonl")));
     for (const JournalShot& shot : JOURNAL_SHOTS)
-        file.append(
+        file.write(
             kalimbra::recordedCalculation(shot.action, shot.answers, kalimbra::FRENCH_FORMAT));
-    kalimbra::JournalWindow journal(file, kalimbra::FRENCH_FORMAT, {});
+    const std::vector<kalimbra::CalculationRecord> records = file.read();
+    kalimbra::JournalWindow journal(records, {}, kalimbra::FRENCH_FORMAT, {});
     journal.refresh();
     journal.show();
     for (int index = 0; index < static_cast<int>(std::size(JOURNAL_SHOTS)); ++index) {

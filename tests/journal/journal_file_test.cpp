@@ -227,8 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Calcul 1", "Calcul 2"}},
                     DamagedFile{"RecordOfTooManySteps",
                                 [] {
-                                    return linesOf(1, 1) + toJournalLine(withMessages(9, 201)) +
-                                           '\n' + linesOf(2, 2);
+                                    CalculationRecord record = numbered(9);
+                                    record.steps.assign(201, JournalStep::message("x= 1"));
+                                    return linesOf(1, 1) + toJournalLine(record) + '\n' +
+                                           linesOf(2, 2);
                                 },
                                 {"Calcul 1", "Calcul 2"}},
                     // Beyond twice what the writer lets the file hold: the file is not read at all.

@@ -38,11 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkRecord(record);
         check(record.id.empty() || ids.insert(record.id).second);
     }
-    const std::vector<CalculationRecord> kept = kalimbra::newestThatFit(contents.records);
-    const QByteArray written = kalimbra::journalContentOf(kept);
-    check(kept.size() <= kalimbra::JOURNAL_CAPACITY);
-    check(static_cast<std::size_t>(written.size()) <= kalimbra::JOURNAL_BYTE_BUDGET);
-    const kalimbra::JournalContents again = kalimbra::readJournalContents(written);
-    check(!again.damaged && again.records == kept);
+    const kalimbra::KeptJournal kept = kalimbra::keepNewest(contents.records);
+    check(kept.records.size() <= kalimbra::JOURNAL_CAPACITY);
+    check(static_cast<std::size_t>(kept.content.size()) <= kalimbra::JOURNAL_BYTE_BUDGET);
+    const kalimbra::JournalContents again = kalimbra::readJournalContents(kept.content);
+    check(!again.damaged && again.records == kept.records);
     return 0;
 }

@@ -43,25 +43,23 @@ JournalContents readJournalContents(QByteArrayView content) {
     return contents;
 }
 
-std::vector<CalculationRecord> newestThatFit(std::vector<CalculationRecord> records) {
+// Each record is made into its line once: to weigh it, then to write it.
+KeptJournal keepNewest(std::vector<CalculationRecord> records) {
+    std::vector<QByteArray> lines;
     std::size_t bytes = 0;
-    auto oldestKept = records.end();
-    while (oldestKept != records.begin() &&
-           static_cast<std::size_t>(records.end() - oldestKept) < JOURNAL_CAPACITY) {
-        const std::size_t lineBytes =
-            static_cast<std::size_t>(toJournalLine(*(oldestKept - 1)).size()) + 1;
-        if (bytes + lineBytes > JOURNAL_BYTE_BUDGET) break;
-        bytes += lineBytes;
-        --oldestKept;
+    for (auto newest = records.rbegin();
+         newest != records.rend() && lines.size() < JOURNAL_CAPACITY; ++newest) {
+        QByteArray line = toJournalLine(*newest) + '\n';
+        bytes += static_cast<std::size_t>(line.size());
+        if (bytes > JOURNAL_BYTE_BUDGET) break;
+        lines.push_back(std::move(line));
     }
-    records.erase(records.begin(), oldestKept);
-    return records;
-}
-
-QByteArray journalContentOf(const std::vector<CalculationRecord>& records) {
-    QByteArray content;
-    for (const CalculationRecord& record : records) content += toJournalLine(record) + '\n';
-    return content;
+    KeptJournal kept;
+    records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(lines.size()));
+    kept.records = std::move(records);
+    kept.content.reserve(static_cast<qsizetype>(bytes));
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) kept.content += *line;
+    return kept;
 }
 
 }  // namespace kalimbra

@@ -34,11 +34,14 @@ std::size_t countLines(QByteArrayView content);
 /// The calculations of a file's content; blank lines are skipped.
 JournalContents readJournalContents(QByteArrayView content);
 
-/// The newest calculations of `records` (oldest first) that the file keeps: JOURNAL_CAPACITY at
-/// most, in JOURNAL_BYTE_BUDGET bytes at most, one line each.
-std::vector<CalculationRecord> newestThatFit(std::vector<CalculationRecord> records);
+/// What the file keeps of a journal's calculations, oldest first.
+struct KeptJournal {
+    std::vector<CalculationRecord> records;
+    QByteArray content;  ///< their lines
+};
 
-/// The file's content for `records`: one line each, oldest first.
-QByteArray journalContentOf(const std::vector<CalculationRecord>& records);
+/// The newest calculations of `records` (oldest first): JOURNAL_CAPACITY at most, in
+/// JOURNAL_BYTE_BUDGET bytes at most, one line each.
+KeptJournal keepNewest(std::vector<CalculationRecord> records);
 
 }  // namespace kalimbra

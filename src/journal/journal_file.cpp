@@ -120,16 +120,16 @@ std::vector<CalculationRecord> JournalFile::settle(const JournalDirectory& direc
         return {};
     }
     JournalContents contents = readJournalContents(*content);
-    std::vector<CalculationRecord> kept = newestThatFit(std::move(contents.records));
+    // Within the writer's bounds, the file stays as it is.
+    if (!contents.damaged && !overWriterBounds(content->size(), lines)) return contents.records;
+    KeptJournal kept = keepNewest(std::move(contents.records));
     bool written = true;
-    if (contents.damaged) {
-        if (setAside(directory) && !kept.empty())
-            written = directory.replace(fileName_, journalContentOf(kept));
-    } else if (overWriterBounds(content->size(), lines)) {
-        written = directory.replace(fileName_, journalContentOf(kept));
-    }
+    if (!contents.damaged)
+        written = directory.replace(fileName_, kept.content);
+    else if (setAside(directory) && !kept.records.empty())
+        written = directory.replace(fileName_, kept.content);
     if (!written) noteProblem(CANNOT_WRITE_MESSAGE);
-    return kept;
+    return std::move(kept.records);
 }
 
 // While another copy holds the lock for too long: what can be read, nothing set aside or
@@ -139,7 +139,7 @@ std::vector<CalculationRecord> JournalFile::readUnlocked(const JournalDirectory&
     if (file.found != JournalDirectory::Found::File) return {};
     const std::optional<QByteArray> content = readWhole(file.fd.get(), LARGEST_READABLE_FILE);
     if (!content || countLines(*content) > MOST_READABLE_LINES) return {};
-    return newestThatFit(readJournalContents(*content).records);
+    return keepNewest(readJournalContents(*content).records).records;
 }
 
 bool JournalFile::appendTo(const JournalDirectory& directory, const QByteArray& line) {

@@ -154,17 +154,19 @@ TEST(JournalContentsTest, TheLastLineOfACalculationStandsWhereItsFirstWas) {
 TEST(JournalContentsTest, KeepsTheNewestWithinTheCapacityAndTheByteBudget) {
     std::vector<CalculationRecord> records(JOURNAL_CAPACITY + 5, solved());
     for (std::size_t i = 0; i < records.size(); ++i) records[i].id = std::to_string(i);
-    const std::vector<CalculationRecord> kept = newestThatFit(records);
-    ASSERT_EQ(kept.size(), JOURNAL_CAPACITY);
-    EXPECT_EQ(kept.front().id, "5");
-    EXPECT_EQ(kept.back().id, records.back().id);
+    const KeptJournal kept = keepNewest(records);
+    ASSERT_EQ(kept.records.size(), JOURNAL_CAPACITY);
+    EXPECT_EQ(kept.records.front().id, "5");
+    EXPECT_EQ(kept.records.back().id, records.back().id);
+    EXPECT_EQ(readJournalContents(kept.content).records, kept.records);
 
     for (CalculationRecord& record : records) record.steps[1].text = times(8000, "a");
-    const std::vector<CalculationRecord> fitting = newestThatFit(records);
-    const auto bytes = static_cast<std::size_t>(journalContentOf(fitting).size());
+    const KeptJournal fitting = keepNewest(records);
+    const auto bytes = static_cast<std::size_t>(fitting.content.size());
     EXPECT_LE(bytes, JOURNAL_BYTE_BUDGET);
     EXPECT_GT(bytes + toJournalLine(records.front()).size(), JOURNAL_BYTE_BUDGET);
-    EXPECT_EQ(fitting.back().id, records.back().id);
+    EXPECT_EQ(fitting.records.back().id, records.back().id);
+    EXPECT_EQ(readJournalContents(fitting.content).records, fitting.records);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void keepCalculations(const QString& path) {
                                      .toOffsetFromUtc(3600)
                                      .toString(Qt::ISODate)
                                      .toStdString();
-        file.append(
+        file.write(
             recordedCalculation(calculation.action, calculation.answers, FRENCH_FORMAT, when));
     }
 }

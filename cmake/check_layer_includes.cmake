@@ -2,8 +2,9 @@
 #   cmake -DRULES=<build>/layer_rules.cmake -DSOURCE_ROOT=<repository> -P check_layer_includes.cmake
 # Quoted includes are rooted at src/ ("core/value.h") and name their layer by the first folder;
 # angle includes are the standard library's (<string>, <cstdint>), Qt's in the layers that link
-# Qt only, POSIX <unistd.h> in journal only (to sync a written line to the disk) and GMP's in
-# math/exact only, whose headers in turn are for math alone.
+# Qt only, POSIX <unistd.h>, <fcntl.h>, <sys/file.h> and <sys/stat.h> in journal only (to lock,
+# open, check and sync its file) and GMP's in math/exact only, whose headers in turn are for math
+# alone.
 cmake_minimum_required(VERSION 3.25)
 include(${RULES})
 
@@ -44,8 +45,9 @@ foreach(layer IN LISTS KALIMBRA_LAYERS)
           # a standard library header
         elseif(included MATCHES "^Q" AND KALIMBRA_LAYER_QT_${layer})
           # Qt, in a layer that links it
-        elseif(included STREQUAL "unistd.h" AND layer STREQUAL "journal")
-          # fsync, so that a recorded calculation survives a power cut
+        elseif(layer STREQUAL "journal" AND included MATCHES "^(unistd|fcntl|sys/(file|stat))\\.h$")
+          # flock, open without following links, fstat and fsync: copies of the program share
+          # the file, nothing but a plain file is written, and a record survives a power cut
         elseif(included MATCHES "^gmp" AND in_src MATCHES "^math/exact/")
           # GMP, private to the exact arithmetic of math
         elseif(included MATCHES "^Q")

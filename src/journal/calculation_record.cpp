@@ -5,6 +5,12 @@
 
 namespace kalimbra {
 
+namespace {
+
+constexpr std::string_view INDENT = "    ";
+
+}  // namespace
+
 std::string CalculationRecord::lastMessage() const {
     const auto last = std::find_if(steps.rbegin(), steps.rend(), [](const JournalStep& step) {
         return step.kind == JournalStep::Kind::Message;
@@ -15,8 +21,14 @@ std::string CalculationRecord::lastMessage() const {
 std::string recordAsText(const CalculationRecord& record, std::string_view shownWhen) {
     std::string text = std::string{shownWhen} + " — " + record.calculation + '\n';
     for (const JournalStep& step : record.steps) {
-        text += "    " + step.text;
-        if (step.kind == JournalStep::Kind::Question) text += " → " + step.answer;
+        std::string line = step.text;
+        if (step.kind == JournalStep::Kind::Question) line += " → " + step.answer;
+        // A message of several lines stays one block under its heading.
+        text += INDENT;
+        for (const char c : line) {
+            text += c;
+            if (c == '\n') text += INDENT;
+        }
         text += '\n';
     }
     return text;

@@ -34,8 +34,8 @@ struct CalculationRecord {
     friend bool operator==(const CalculationRecord&, const CalculationRecord&) = default;
 };
 
-/// The record as plain text, the time shown as given: a heading line, then one indented line
-/// per step ("question → answer").
+/// The record as plain text, the time shown as given: a heading line, then the steps indented
+/// ("question → answer"), each line of a step that runs over several.
 std::string recordAsText(const CalculationRecord& record, std::string_view shownWhen);
 
 }  // namespace kalimbra

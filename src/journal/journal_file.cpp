@@ -1,23 +1,19 @@
 // Reads the journal tolerantly, keeps what it could read, and sets aside under a dated name any
-// file it could not read entirely before writing a new one in its place.
+// file it could not read entirely before writing a new one in its place. Every read and write is
+// done with the directory locked, so that copies of the program running together lose nothing.
 #include "journal/journal_file.h"
 
-#include <unistd.h>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "journal/journal_directory.h"
 #include "journal/journal_lines.h"
 
 namespace kalimbra {
 
 namespace {
-
-// Far beyond JOURNAL_CAPACITY calculations: a bigger file is not the journal.
-constexpr qint64 LARGEST_READABLE_FILE = 64 * 1024 * 1024;
 
 const QString FILE_NAME = QStringLiteral("journal.jsonl");
 
@@ -35,134 +31,150 @@ constexpr const char* CANNOT_WRITE_MESSAGE =
     "Les calculs continuent normalement.";
 
 // "journal-illisible-20261214-050203.jsonl", numbered if that name is taken.
-QString freeSetAsideName(const QDir& directory) {
+QString freeSetAsideName(const JournalDirectory& directory) {
     const QString stem = QStringLiteral("journal-illisible-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem + QStringLiteral(".jsonl");
-    for (int number = 2; directory.exists(name); ++number)
+    for (int number = 2; directory.has(name); ++number)
         name = stem + QLatin1Char('-') + QString::number(number) + QStringLiteral(".jsonl");
     return name;
 }
 
+bool overWriterBounds(qsizetype bytes, std::size_t lines) {
+    return bytes > static_cast<qsizetype>(JOURNAL_BYTE_BUDGET) || lines > JOURNAL_CAPACITY;
+}
+
 }  // namespace
 
-JournalFile::JournalFile(QString path) : path_(std::move(path)) {}
+JournalFile::JournalFile(QString path)
+    : directoryPath_(QFileInfo(path).absolutePath()), fileName_(QFileInfo(path).fileName()) {}
 
 QString JournalFile::standardPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
            FILE_NAME;
 }
 
-const std::vector<CalculationRecord>& JournalFile::records() {
-    loadOnce();
-    return records_;
+std::vector<CalculationRecord> JournalFile::read() {
+    const std::lock_guard guard{mutex_};
+    // Nothing was ever written: there is nothing to lock either.
+    if (!QFileInfo(directoryPath_).isDir()) return {};
+    const JournalDirectory directory{directoryPath_};
+    if (!directory.opened()) return {};
+    if (!directory.locked()) return readUnlocked(directory);
+    JournalDirectory::Opened file = directory.openToRead(fileName_);
+    switch (file.found) {
+        case JournalDirectory::Found::Nothing:
+            return {};
+        case JournalDirectory::Found::File:
+            return settle(directory, file.fd.get());
+        case JournalDirectory::Found::Other:
+        case JournalDirectory::Found::Refused:
+            break;
+    }
+    setAside(directory);
+    return {};
 }
 
-bool JournalFile::append(CalculationRecord record) {
-    loadOnce();
-    const QByteArray line = toJournalLine(record) + '\n';
-    records_.push_back(std::move(record));
+bool JournalFile::write(const CalculationRecord& record) {
+    const std::lock_guard guard{mutex_};
     if (!writable_) return false;
-    bool written;
-    if (records_.size() > JOURNAL_CAPACITY) {
-        records_.erase(records_.begin());
-        written = rewrite();
-    } else {
-        written = appendLine(line);
+    const QByteArray line = toJournalLine(record) + '\n';
+    // A record the reader would refuse would cost it the whole file.
+    bool written = withinJournalBounds(record) &&
+                   static_cast<std::size_t>(line.size()) <= LONGEST_JOURNAL_LINE &&
+                   QDir().mkpath(directoryPath_);
+    if (written) {
+        const JournalDirectory directory{directoryPath_};
+        written = directory.locked() && appendTo(directory, line);
     }
     if (!written) noteProblem(CANNOT_WRITE_MESSAGE);
     return written;
 }
 
 bool JournalFile::clear() {
-    loadOnce();
-    records_.clear();
+    const std::lock_guard guard{mutex_};
     if (!writable_) return false;
-    if (!QFileInfo::exists(path_)) return true;
-    const bool written = rewrite();
-    if (!written) noteProblem(CANNOT_WRITE_MESSAGE);
-    return written;
+    if (!QFileInfo(directoryPath_).isDir()) return true;
+    const JournalDirectory directory{directoryPath_};
+    const bool cleared =
+        directory.locked() && (!directory.has(fileName_) || directory.replace(fileName_, {}));
+    if (!cleared) noteProblem(CANNOT_WRITE_MESSAGE);
+    return cleared;
 }
 
 std::optional<std::string> JournalFile::takeProblemToReport() {
+    const std::lock_guard guard{mutex_};
     if (problemReported_ || !problem_) return std::nullopt;
     problemReported_ = true;
     return problem_;
 }
 
-void JournalFile::loadOnce() {
-    if (loaded_) return;
-    loaded_ = true;
-    const QFileInfo info(path_);
-    if (!info.exists() && !info.isSymLink()) return;
-    if (!info.isFile() || info.size() > LARGEST_READABLE_FILE) return setAside();
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) return setAside();
-    const QByteArray content = file.read(LARGEST_READABLE_FILE + 1);
-    if (file.error() != QFileDevice::NoError || content.size() > LARGEST_READABLE_FILE)
-        return setAside();
-    file.close();
+// What the file holds, read under the lock. A file that cannot be read whole is set aside and
+// what could be read of it written back; a file over what the writer allows is trimmed.
+std::vector<CalculationRecord> JournalFile::settle(const JournalDirectory& directory, int fd) {
+    const std::optional<QByteArray> content = readWhole(fd, LARGEST_READABLE_FILE);
+    const std::size_t lines = content ? countLines(*content) : 0;
+    // Counted before anything is parsed: not the journal, and not worth the time.
+    if (!content || lines > MOST_READABLE_LINES) {
+        setAside(directory);
+        return {};
+    }
+    JournalContents contents = readJournalContents(*content);
+    // Within the writer's bounds, the file stays as it is.
+    if (!contents.damaged && !overWriterBounds(content->size(), lines)) return contents.records;
+    KeptJournal kept = keepNewest(std::move(contents.records));
+    bool written = true;
+    if (!contents.damaged)
+        written = directory.replace(fileName_, kept.content);
+    else if (setAside(directory) && !kept.records.empty())
+        written = directory.replace(fileName_, kept.content);
+    if (!written) noteProblem(CANNOT_WRITE_MESSAGE);
+    return std::move(kept.records);
+}
 
-    bool damaged = false;
-    qsizetype start = 0;
-    while (start < content.size()) {
-        qsizetype end = content.indexOf('\n', start);
-        // A last line without its line feed was cut short while being written.
-        const bool torn = end < 0;
-        if (torn) end = content.size();
-        const QByteArrayView line = QByteArrayView(content).sliced(start, end - start);
-        start = end + 1;
-        if (line.trimmed().isEmpty()) continue;
-        auto record = torn ? std::nullopt : fromJournalLine(line);
-        if (!record) {
-            damaged = true;
-            continue;
-        }
-        records_.push_back(std::move(*record));
+// While another copy holds the lock for too long: what can be read, nothing set aside or
+// trimmed, since the file may be in the middle of a change.
+std::vector<CalculationRecord> JournalFile::readUnlocked(const JournalDirectory& directory) const {
+    const JournalDirectory::Opened file = directory.openToRead(fileName_);
+    if (file.found != JournalDirectory::Found::File) return {};
+    const std::optional<QByteArray> content = readWhole(file.fd.get(), LARGEST_READABLE_FILE);
+    if (!content || countLines(*content) > MOST_READABLE_LINES) return {};
+    return keepNewest(readJournalContents(*content).records).records;
+}
+
+bool JournalFile::appendTo(const JournalDirectory& directory, const QByteArray& line) {
+    JournalDirectory::Opened file = directory.openToAppend(fileName_);
+    if (file.found == JournalDirectory::Found::Refused) return false;
+    // A link, a directory, a FIFO...: set aside untouched, and a new journal begun.
+    if (file.found == JournalDirectory::Found::Other && !setAside(directory)) return false;
+    if (file.found != JournalDirectory::Found::File) {
+        file.fd = directory.create(fileName_);
+        if (!file.fd.valid()) return false;
     }
-    const bool tooMany = records_.size() > JOURNAL_CAPACITY;
-    if (tooMany)
-        records_.erase(records_.begin(),
-                       records_.end() - static_cast<std::ptrdiff_t>(JOURNAL_CAPACITY));
-    if (damaged) {
-        setAside();
-        if (writable_ && !records_.empty() && !rewrite()) noteProblem(CANNOT_WRITE_MESSAGE);
-    } else if (tooMany && !rewrite()) {
-        noteProblem(CANNOT_WRITE_MESSAGE);
-    }
+    const int fd = file.fd.get();
+    // A line left cut short by a copy killed while writing is ended first, so that it does not
+    // swallow this one.
+    if (!appendSynced(fd, endsWithLineFeed(fd) ? line : '\n' + line)) return false;
+    // Counted cheaply; read and trimmed only past the bounds, which is once in a while below
+    // the capacity and at each calculation once the journal is full.
+    const qsizetype bytes = sizeOf(fd);
+    const auto feeds = bytes > static_cast<qsizetype>(JOURNAL_BYTE_BUDGET)
+                           ? 0
+                           : countLineFeeds(fd, JOURNAL_CAPACITY).value_or(0);
+    if (overWriterBounds(bytes, static_cast<std::size_t>(feeds))) settle(directory, fd);
+    return true;
 }
 
 // The file is renamed, never copied or rewritten, so not a byte of it is lost.
-void JournalFile::setAside() {
-    const QFileInfo info(path_);
-    QDir directory = info.absoluteDir();
+bool JournalFile::setAside(const JournalDirectory& directory) {
     const QString name = freeSetAsideName(directory);
-    if (directory.rename(info.fileName(), name)) {
+    if (directory.rename(fileName_, name)) {
         noteProblem(setAsideMessage(name));
-        return;
+        return true;
     }
     writable_ = false;
     noteProblem(CANNOT_SET_ASIDE_MESSAGE);
-}
-
-bool JournalFile::rewrite() {
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return false;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const CalculationRecord& record : records_) file.write(toJournalLine(record) + '\n');
-    return file.commit();
-}
-
-bool JournalFile::appendLine(const QByteArray& line) {
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return false;
-    QFile file(path_);
-    // Unbuffered: nothing is left to be written later, after a failure has been undone.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return false;
-    const qint64 sizeBefore = file.size();
-    const bool written = file.write(line) == line.size() && ::fsync(file.handle()) == 0;
-    // A line cut short by a full disk would spoil the next one: the file goes back as it was.
-    if (!written) file.resize(sizeBefore);
-    return written;
+    return false;
 }
 
 void JournalFile::noteProblem(std::string message) {

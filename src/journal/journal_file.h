@@ -1,8 +1,9 @@
-// The journal's file: one JSON line per calculation, read when first needed, appended and synced
-// per calculation, trimmed to the last JOURNAL_CAPACITY, never overwritten unread.
+// The journal's file: one JSON line per calculation written, appended and synced as it goes,
+// shared by every copy of the program, trimmed to the newest JOURNAL_CAPACITY, never overwritten
+// unread.
 #pragma once
 
-#include <cstddef>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,12 +11,14 @@
 #include <QString>
 
 #include "journal/calculation_record.h"
+#include "journal/journal_contents.h"
 
 namespace kalimbra {
 
-/// How many calculations the journal keeps, the newest.
-inline constexpr std::size_t JOURNAL_CAPACITY = 1000;
+class JournalDirectory;
 
+/// Safe to use from several threads; nothing is kept of the calculations between calls, so
+/// that every copy of the program sees what the others wrote.
 class JournalFile {
   public:
     /// The journal kept at `path`; nothing is read or written before it is needed.
@@ -24,12 +27,14 @@ class JournalFile {
     /// journal.jsonl in the user's data directory for this application.
     static QString standardPath();
 
-    /// The calculations kept, oldest first; the file is read on the first call.
-    const std::vector<CalculationRecord>& records();
-    /// Adds a finished calculation and writes it through to the disk. It is kept for this run
-    /// even when the file cannot take it; false then.
-    bool append(CalculationRecord record);
-    /// Forgets every calculation; false when the file could not be emptied.
+    /// The calculations on disk now, merged by id, oldest first, the newest JOURNAL_CAPACITY at
+    /// most. Safe to call on a worker thread while the GUI thread writes. An unreadable file is
+    /// set aside here.
+    std::vector<CalculationRecord> read();
+    /// Writes the record as it stands now (first time, or again with more steps). false when
+    /// not written.
+    bool write(const CalculationRecord& record);
+    /// Forgets every calculation (of every copy); false when the file could not be emptied.
     bool clear();
 
     /// The first trouble met with the file in this run, as a message for the user: given once,
@@ -37,16 +42,17 @@ class JournalFile {
     std::optional<std::string> takeProblemToReport();
 
   private:
-    void loadOnce();
-    void setAside();
-    bool rewrite();
-    bool appendLine(const QByteArray& line);
+    std::vector<CalculationRecord> settle(const JournalDirectory& directory, int fd);
+    std::vector<CalculationRecord> readUnlocked(const JournalDirectory& directory) const;
+    bool appendTo(const JournalDirectory& directory, const QByteArray& line);
+    bool setAside(const JournalDirectory& directory);
     void noteProblem(std::string message);
 
-    QString path_;
-    bool loaded_ = false;
+    std::mutex mutex_;
+    const QString directoryPath_;
+    const QString fileName_;
+    /// False once a file that could not be read could not be set aside either.
     bool writable_ = true;
-    std::vector<CalculationRecord> records_;
     std::optional<std::string> problem_;
     bool problemReported_ = false;
 };

@@ -1,6 +1,8 @@
-// The JSON form of a record: {"when", "window", "calculation", "action", "steps": [{"question",
-// "answer"} or {"message"}]}; "window" and "action" may be missing.
+// The JSON form of a record: {"when", "id", "window", "calculation", "action", "steps":
+// [{"question", "answer"} or {"message"}]}; "id", "window" and "action" may be missing.
 #include "journal/journal_lines.h"
+
+#include <algorithm>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +12,30 @@
 namespace kalimbra {
 
 namespace {
+
+// Far beyond what the program produces (its longest prompt and message are a few hundred
+// characters, a message quotes at most one typed answer), yet a few kilobytes at most.
+constexpr std::size_t LONGEST_LABEL = 256;      // when, id, window, caption, action; bytes
+constexpr std::size_t LONGEST_QUESTION = 2000;  // UTF-16 units
+constexpr std::size_t LONGEST_ANSWER = 255;     // UTF-16 units, as the input dialog counts
+constexpr std::size_t LONGEST_MESSAGE = 8000;   // bytes
+constexpr qsizetype MOST_STEPS = 200;
+
+// The length of a UTF-8 text in UTF-16 units: one per character, two beyond the 16-bit plane.
+std::size_t utf16Length(const std::string& text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) ++units;  // not a continuation byte
+        if (byte >= 0xF0) ++units;           // the lead byte of a 4-byte sequence
+    }
+    return units;
+}
+
+bool stepWithinBounds(const JournalStep& step) {
+    if (step.kind == JournalStep::Kind::Message) return step.text.size() <= LONGEST_MESSAGE;
+    return utf16Length(step.text) <= LONGEST_QUESTION && utf16Length(step.answer) <= LONGEST_ANSWER;
+}
 
 QString toQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -37,6 +63,14 @@ std::optional<JournalStep> stepFrom(const QJsonValue& value) {
 
 }  // namespace
 
+bool withinJournalBounds(const CalculationRecord& record) {
+    for (const std::string* label :
+         {&record.when, &record.id, &record.window, &record.calculation, &record.action})
+        if (label->size() > LONGEST_LABEL) return false;
+    return record.steps.size() <= static_cast<std::size_t>(MOST_STEPS) &&
+           std::all_of(record.steps.begin(), record.steps.end(), stepWithinBounds);
+}
+
 QByteArray toJournalLine(const CalculationRecord& record) {
     QJsonArray steps;
     for (const JournalStep& step : record.steps) {
@@ -46,15 +80,17 @@ QByteArray toJournalLine(const CalculationRecord& record) {
             steps.append(QJsonObject{{QStringLiteral("question"), toQString(step.text)},
                                      {QStringLiteral("answer"), toQString(step.answer)}});
     }
-    const QJsonObject object{{QStringLiteral("when"), toQString(record.when)},
-                             {QStringLiteral("window"), toQString(record.window)},
-                             {QStringLiteral("calculation"), toQString(record.calculation)},
-                             {QStringLiteral("action"), toQString(record.action)},
-                             {QStringLiteral("steps"), steps}};
+    QJsonObject object{{QStringLiteral("when"), toQString(record.when)},
+                       {QStringLiteral("window"), toQString(record.window)},
+                       {QStringLiteral("calculation"), toQString(record.calculation)},
+                       {QStringLiteral("action"), toQString(record.action)},
+                       {QStringLiteral("steps"), steps}};
+    if (!record.id.empty()) object.insert(QStringLiteral("id"), toQString(record.id));
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 std::optional<CalculationRecord> fromJournalLine(QByteArrayView line) {
+    if (static_cast<std::size_t>(line.size()) > LONGEST_JOURNAL_LINE) return std::nullopt;
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(line.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
@@ -62,9 +98,15 @@ std::optional<CalculationRecord> fromJournalLine(QByteArrayView line) {
     auto when = textField(object, QLatin1StringView("when"));
     auto calculation = textField(object, QLatin1StringView("calculation"));
     const QJsonValue steps = object.value(QLatin1StringView("steps"));
-    if (!when || !calculation || !steps.isArray()) return std::nullopt;
+    if (!when || !calculation || !steps.isArray() || steps.toArray().size() > MOST_STEPS)
+        return std::nullopt;
     CalculationRecord record;
     record.when = std::move(*when);
+    if (object.contains(QLatin1StringView("id"))) {
+        auto id = textField(object, QLatin1StringView("id"));
+        if (!id) return std::nullopt;
+        record.id = std::move(*id);
+    }
     record.window = textField(object, QLatin1StringView("window")).value_or(std::string{});
     record.calculation = std::move(*calculation);
     record.action = textField(object, QLatin1StringView("action")).value_or(std::string{});
@@ -73,6 +115,7 @@ std::optional<CalculationRecord> fromJournalLine(QByteArrayView line) {
         if (!step) return std::nullopt;
         record.steps.push_back(std::move(*step));
     }
+    if (!withinJournalBounds(record)) return std::nullopt;
     return record;
 }
 

@@ -3,11 +3,13 @@
 
 namespace kalimbra {
 
-JournalingDialogs::JournalingDialogs(Dialogs& shown, CalculationRecord started)
-    : shown_(shown), record_(std::move(started)) {}
+JournalingDialogs::JournalingDialogs(Dialogs& shown, CalculationRecord started,
+                                     MessageRecorded recorded)
+    : shown_(shown), record_(std::move(started)), recorded_(std::move(recorded)) {}
 
 void JournalingDialogs::tell(std::string_view text) {
     record_.steps.push_back(JournalStep::message(std::string{text}));
+    if (recorded_) recorded_(record_);
     shown_.tell(text);
 }
 

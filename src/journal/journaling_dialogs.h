@@ -1,6 +1,8 @@
 // Dialogs that pass everything on to the shown ones and keep a record of it for the journal.
 #pragma once
 
+#include <functional>
+
 #include "core/dialogs.h"
 #include "journal/calculation_record.h"
 
@@ -8,9 +10,14 @@ namespace kalimbra {
 
 class JournalingDialogs : public Dialogs {
   public:
+    /// Runs with the record as it stands once a message is added to it.
+    using MessageRecorded = std::function<void(const CalculationRecord&)>;
+
     /// Records into `started` (when, window and calculation already filled in) every question
-    /// asked through `shown`, with its answer, and every message shown.
-    JournalingDialogs(Dialogs& shown, CalculationRecord started);
+    /// asked through `shown`, with its answer, and every message shown. `recorded`, if given,
+    /// runs after each message is recorded and before `shown` shows it, so that the record can
+    /// be kept while the message waits for the user.
+    JournalingDialogs(Dialogs& shown, CalculationRecord started, MessageRecorded recorded = {});
 
     void tell(std::string_view text) override;
     const NumberFormat& numberFormat() const override { return shown_.numberFormat(); }
@@ -23,6 +30,7 @@ class JournalingDialogs : public Dialogs {
   private:
     Dialogs& shown_;
     CalculationRecord record_;
+    MessageRecorded recorded_;
 };
 
 }  // namespace kalimbra

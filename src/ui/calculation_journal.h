@@ -2,8 +2,10 @@
 // window, and one message the first time the journal's file fails.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QPointer>
 #include <QString>
@@ -26,7 +28,8 @@ class CalculationJournal {
     CalculationJournal(const CalculationJournal&) = delete;
     CalculationJournal& operator=(const CalculationJournal&) = delete;
 
-    /// Runs the action of `button`, a control of `window`, and records it once it has ended.
+    /// Runs the action of `button`, a control of `window`, and records it: before each message
+    /// is shown, and once it has ended if anything came after its last message.
     void run(const Control& button, std::string_view window);
 
     /// The last message a calculation of this run showed, or the empty text.
@@ -43,10 +46,16 @@ class CalculationJournal {
     void reportProblem();
 
   private:
+    void keepUnwritten(const CalculationRecord& record, bool written);
+    std::vector<CalculationRecord> readWithUnwritten();
+
     JournalFile file_;
     Dialogs& dialogs_;
     std::string lastAnswer_;
     QPointer<JournalWindow> window_;
+    // This run's calculations the file could not take, shown in the journal window all the same.
+    std::mutex unwrittenMutex_;
+    std::vector<CalculationRecord> unwritten_;
 };
 
 }  // namespace kalimbra

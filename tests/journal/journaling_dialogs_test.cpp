@@ -63,6 +63,37 @@ INSTANTIATE_TEST_SUITE_P(
             "Cancelled", {}, {JournalStep::question(ASK_A, ""), JournalStep::message(BAD_NUMBER)}}),
     [](const auto& info) { return std::string{info.param.name}; });
 
+// The record is kept before its message waits for the user: a program killed then loses nothing
+// that was shown.
+TEST(JournalingDialogsTest, EachMessageIsKeptWithItsRecordBeforeItIsShown) {
+    std::vector<CalculationRecord> kept;
+    std::vector<std::string> answers{"1", "0", "1"};  // x² + 1 = 0: two messages
+    ScriptedDialogs shown{[&answers]() -> std::optional<std::string> {
+                              if (answers.empty()) return std::nullopt;
+                              std::string answer = answers.front();
+                              answers.erase(answers.begin());
+                              return answer;
+                          },
+                          FRENCH_FORMAT,
+                          [&kept](const DialogLine& line) {
+                              if (line.kind != DialogLine::Kind::Tell) return;
+                              ASSERT_FALSE(kept.empty()) << line.text;
+                              EXPECT_EQ(kept.back().lastMessage(), line.text);
+                          }};
+    JournalingDialogs recording{
+        shown, started(), [&kept](const CalculationRecord& record) { kept.push_back(record); }};
+    solveSecondDegree(recording);
+
+    // Once per message, each time the whole record as it stood.
+    const CalculationRecord& whole = recording.record();
+    ASSERT_EQ(whole.steps.size(), 5u);
+    ASSERT_EQ(kept.size(), 2u);
+    CalculationRecord beforeTheSecond = whole;
+    beforeTheSecond.steps.pop_back();
+    EXPECT_EQ(kept[0], beforeTheSecond);
+    EXPECT_EQ(kept[1], whole);
+}
+
 TEST(CalculationRecordTest, LastMessageIsTheLastShown) {
     CalculationRecord record = started();
     EXPECT_EQ(record.lastMessage(), "");
@@ -78,6 +109,17 @@ TEST(CalculationRecordTest, AsTextShowsTheAnswerAfterItsQuestion) {
               "14/12/2026 05:02 — aX + b = 0\n"
               "    Saisissez la valeur de a → 2\n"
               "    x= 3\n");
+}
+
+TEST(CalculationRecordTest, AsTextIndentsEveryLineOfAStep) {
+    CalculationRecord record = started();
+    record.steps = {JournalStep::message("x= 1\ny= 2\nz= 3"), JournalStep::question(ASK_A, "2")};
+    EXPECT_EQ(recordAsText(record, "14/12/2026 05:02"),
+              "14/12/2026 05:02 — aX + b = 0\n"
+              "    x= 1\n"
+              "    y= 2\n"
+              "    z= 3\n"
+              "    Saisissez la valeur de a → 2\n");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct JournalDesktop {
     /// Writes calculations in the journal's file, as an earlier run would have.
     void keep(const std::vector<CalculationRecord>& records) const {
         JournalFile file{path};
-        for (const CalculationRecord& record : records) file.append(record);
+        for (const CalculationRecord& record : records) file.write(record);
     }
 
     /// Shows the journal window over `over` and waits until it shows what the file keeps.

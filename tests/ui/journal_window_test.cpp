@@ -109,11 +109,12 @@ void JournalWindowTest::showsEachCalculationNewestLastWithItsAnswersStandingOut(
     calculate(math, "Command3");
     QCOMPARE(entries->model()->rowCount(), 3);
     // What was read from the file reads the same in a new run.
-    kalimbra::JournalFile reread{journal.path};
-    QCOMPARE(reread.records().size(), std::size_t{3});
+    const std::vector<kalimbra::CalculationRecord> reread =
+        kalimbra::JournalFile{journal.path}.read();
+    QCOMPARE(reread.size(), std::size_t{3});
     // Each is known by the catalogue's name of what it ran, whatever its caption.
-    QCOMPARE(reread.records()[0].action, std::string{"solveFirstDegree"});
-    QCOMPARE(reread.records()[1].action, std::string{"solveSecondDegree"});
+    QCOMPARE(reread[0].action, std::string{"solveFirstDegree"});
+    QCOMPARE(reread[1].action, std::string{"solveSecondDegree"});
 }
 
 // The list has room for the beginning of an answer only; the details hold all of it, wrapped,
@@ -238,12 +239,12 @@ void JournalWindowTest::clearsOnlyOnceConfirmed() {
     QTest::mouseClick(clear, Qt::LeftButton);
     QCOMPARE(asked, QString::fromUtf8(kalimbra::CLEAR_QUESTION));
     QCOMPARE(entriesOf(window)->model()->rowCount(), 1);
-    QCOMPARE(kalimbra::JournalFile{journal.path}.records().size(), std::size_t{1});
+    QCOMPARE(kalimbra::JournalFile{journal.path}.read().size(), std::size_t{1});
 
     onNextModal(answer(QMessageBox::Yes));
     QTest::mouseClick(clear, Qt::LeftButton);
     QCOMPARE(entriesOf(window)->model()->rowCount(), 0);
-    QVERIFY(kalimbra::JournalFile{journal.path}.records().empty());
+    QVERIFY(kalimbra::JournalFile{journal.path}.read().empty());
     QVERIFY(!clear->isEnabled());
     QVERIFY(detailsOf(window)->toPlainText().isEmpty());
 }

@@ -53,9 +53,9 @@ bool saveJournalShots(const QDir& output) {
     QTemporaryDir directory;
     kalimbra::JournalFile file(directory.filePath(QStringLiteral("journal.jsonl")));
     for (const JournalShot& shot : JOURNAL_SHOTS)
-        file.append(
+        file.write(
             kalimbra::recordedCalculation(shot.action, shot.answers, kalimbra::FRENCH_FORMAT));
-    kalimbra::JournalWindow journal([&file] { return file.records(); }, {}, kalimbra::FRENCH_FORMAT,
+    kalimbra::JournalWindow journal([&file] { return file.read(); }, {}, kalimbra::FRENCH_FORMAT,
                                     {});
     journal.showOver(nullptr);
     while (journal.isLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -3,6 +3,7 @@ import re
 import subprocess
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
+STATE_ACTIVE = 1
 STATE_FOCUSED = 12
 
 

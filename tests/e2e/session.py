@@ -234,6 +234,11 @@ class Session:
                  self.xwininfo(window) else None)
         wait_for(f"X keyboard focus on window {window}",
                  lambda: True if self.focused_window() == window else None)
+        # X gives the keyboard before the program has taken it: a click in between is lost.
+        title = self.xdotool("getwindowname", str(window)).rstrip("\n")
+        wait_for(f'"{title}" active in the program', lambda: True if any(
+            node.name() == title and accessibility.STATE_ACTIVE in node.states()
+            for node in self._top_levels()) else None)
 
     def screenshot(self, name, shows=lambda screen: True):
         """Saves the screen once it has settled (painting follows the mapping of a window) and
@@ -270,9 +275,10 @@ class Session:
             self.app = wait_for("the program on the accessibility bus", probe)
         return self.app
 
-    def _top_levels(self, role):
+    def _top_levels(self, role=None):
         try:
-            return [node for node in self._application().children() if node.role() == role]
+            return [node for node in self._application().children()
+                    if role is None or node.role() == role]
         except subprocess.CalledProcessError:
             return []  # the tree changed while it was read
 

@@ -14,6 +14,10 @@ namespace kalimbra {
 
 /// How many calculations the journal keeps, the newest.
 inline constexpr std::size_t JOURNAL_CAPACITY = 1000;
+/// How many lines the writer lets the file grow to before trimming it back to JOURNAL_CAPACITY
+/// calculations: a tenth more, so that a full journal is rewritten once in a hundred
+/// calculations, not at every one.
+inline constexpr std::size_t JOURNAL_LINES_BEFORE_TRIM = JOURNAL_CAPACITY + JOURNAL_CAPACITY / 10;
 /// How many bytes the writer lets the file hold; the oldest calculations go first.
 inline constexpr std::size_t JOURNAL_BYTE_BUDGET = 4 * 1024 * 1024;
 /// A file beyond twice what the writer lets it hold is not one it wrote: it is not read at all.

@@ -41,7 +41,7 @@ QString freeSetAsideName(const JournalDirectory& directory) {
 }
 
 bool overWriterBounds(qsizetype bytes, std::size_t lines) {
-    return bytes > static_cast<qsizetype>(JOURNAL_BYTE_BUDGET) || lines > JOURNAL_CAPACITY;
+    return bytes > static_cast<qsizetype>(JOURNAL_BYTE_BUDGET) || lines > JOURNAL_LINES_BEFORE_TRIM;
 }
 
 }  // namespace
@@ -121,7 +121,13 @@ std::vector<CalculationRecord> JournalFile::settle(const JournalDirectory& direc
     }
     JournalContents contents = readJournalContents(*content);
     // Within the writer's bounds, the file stays as it is.
-    if (!contents.damaged && !overWriterBounds(content->size(), lines)) return contents.records;
+    if (!contents.damaged && !overWriterBounds(content->size(), lines)) {
+        std::vector<CalculationRecord>& records = contents.records;
+        if (records.size() > JOURNAL_CAPACITY)
+            records.erase(records.begin(),
+                          records.end() - static_cast<std::ptrdiff_t>(JOURNAL_CAPACITY));
+        return std::move(records);
+    }
     KeptJournal kept = keepNewest(std::move(contents.records));
     bool written = true;
     if (!contents.damaged)
@@ -155,12 +161,12 @@ bool JournalFile::appendTo(const JournalDirectory& directory, const QByteArray& 
     // A line left cut short by a copy killed while writing is ended first, so that it does not
     // swallow this one.
     if (!appendSynced(fd, endsWithLineFeed(fd) ? line : '\n' + line)) return false;
-    // Counted cheaply; read and trimmed only past the bounds, which is once in a while below
-    // the capacity and at each calculation once the journal is full.
+    // Counted cheaply; read and trimmed only past the bounds, once in a hundred calculations
+    // when the journal is full.
     const qsizetype bytes = sizeOf(fd);
     const auto feeds = bytes > static_cast<qsizetype>(JOURNAL_BYTE_BUDGET)
                            ? 0
-                           : countLineFeeds(fd, JOURNAL_CAPACITY).value_or(0);
+                           : countLineFeeds(fd, JOURNAL_LINES_BEFORE_TRIM).value_or(0);
     if (overWriterBounds(bytes, static_cast<std::size_t>(feeds))) settle(directory, fd);
     return true;
 }

@@ -115,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                             ASSERT_TRUE(QFile::link(path + QStringLiteral(".ailleurs"), path));
                         },
                         [](JournalFile& journal) { EXPECT_TRUE(journal.write({})); }},
-        DirectoryChange{"FileTrimmed", [](const QString& path) { holding(path, linesOf(1, 1001)); },
+        DirectoryChange{"FileTrimmed",
+                        [](const QString& path) {
+                            holding(path,
+                                    linesOf(1, static_cast<int>(JOURNAL_LINES_BEFORE_TRIM) + 1));
+                        },
                         [](JournalFile& journal) { EXPECT_EQ(journal.read().size(), 1000u); }},
         DirectoryChange{"FileCleared", [](const QString& path) { holding(path, linesOf(1, 2)); },
                         [](JournalFile& journal) { EXPECT_TRUE(journal.clear()); }}),

@@ -145,16 +145,22 @@ TEST_F(JournalFileTest, CalculationsLastAcrossRunsAndTheDirectoryIsMadeWhenMissi
 
 TEST_F(JournalFileTest, KeepsTheLastThousandCalculations) {
     makeDataDirectory();
+    const int trimmedPast = static_cast<int>(JOURNAL_LINES_BEFORE_TRIM);
     writeAll(path(), linesOf(1, 1000));
     {
         JournalFile journal{path()};
         EXPECT_TRUE(journal.write(numbered(1001)));
         EXPECT_EQ(journal.read().size(), 1000u);
+        EXPECT_EQ(journal.read().front().calculation, "Calcul 2");
+        // Not rewritten at each calculation: the file grows a little before it is trimmed.
+        EXPECT_EQ(readAll(path()), linesOf(1, 1001));
+        for (int number = 1002; number <= trimmedPast + 1; ++number)
+            ASSERT_TRUE(journal.write(numbered(number)));
     }
-    EXPECT_EQ(readAll(path()), linesOf(2, 1001));
+    EXPECT_EQ(readAll(path()), linesOf(trimmedPast - 998, trimmedPast + 1));
     JournalFile restarted{path()};
-    EXPECT_EQ(restarted.read().front().calculation, "Calcul 2");
-    EXPECT_EQ(restarted.read().back().calculation, "Calcul 1001");
+    EXPECT_EQ(restarted.read().front().calculation, "Calcul " + std::to_string(trimmedPast - 998));
+    EXPECT_EQ(restarted.read().back().calculation, "Calcul " + std::to_string(trimmedPast + 1));
 }
 
 TEST_F(JournalFileTest, AnOverlongFileIsTrimmedWhenRead) {
@@ -325,22 +331,24 @@ TEST_F(JournalFileTest, AKilledProgramLosesOnlyTheCalculationInProgress) {
 // The program writes a calculation again after each message, the last line standing for it.
 TEST_F(JournalFileTest, ACalculationWrittenAgainIsOneCalculationWhereItBegan) {
     makeDataDirectory();
-    writeAll(path(), linesOf(1, 998));
+    // Two lines short of a trim: the third write below makes one.
+    const int before = static_cast<int>(JOURNAL_LINES_BEFORE_TRIM) - 2;
+    writeAll(path(), linesOf(1, before));
     JournalFile journal{path()};
-    CalculationRecord running = numbered(999);
+    CalculationRecord running = numbered(before + 1);
     running.id = "5d0c3e1f9a7b2468";
     running.steps = {JournalStep::message("x= 1")};
     ASSERT_TRUE(journal.write(running));
-    ASSERT_TRUE(journal.write(numbered(1000)));
+    ASSERT_TRUE(journal.write(numbered(before + 2)));
     running.steps.push_back(JournalStep::question("Encore ?", "non"));
     ASSERT_TRUE(journal.write(running));
 
     const std::vector<CalculationRecord> kept = journal.read();
     ASSERT_EQ(kept.size(), 1000u);
-    EXPECT_EQ(kept.front(), numbered(1));
+    EXPECT_EQ(kept.front(), numbered(before + 2 - 999));
     EXPECT_EQ(kept[998], running);
-    EXPECT_EQ(kept[999], numbered(1000));
-    // Over the capacity in lines, the file was trimmed to one line per calculation.
+    EXPECT_EQ(kept[999], numbered(before + 2));
+    // Past the lines allowed, the file was trimmed to one line per calculation.
     EXPECT_EQ(countLines(readAll(path())), 1000u);
     EXPECT_FALSE(journal.takeProblemToReport());
 }
@@ -394,13 +402,13 @@ TEST_F(JournalFileTest, TwoCopiesWritingAtTheCapacityLoseNothing) {
     EXPECT_EQ(exitOf(second), 0);
 
     const QByteArray content = readAll(path());
-    EXPECT_EQ(countLines(content), JOURNAL_CAPACITY);
-    std::set<std::string> ids;
+    EXPECT_LE(countLines(content), JOURNAL_LINES_BEFORE_TRIM);
+    // Every line whole, none written twice.
+    std::set<QByteArray> lines;
     for (const QByteArray& line : content.split('\n')) {
         if (line.isEmpty()) continue;
-        const auto record = fromJournalLine(line);
-        ASSERT_TRUE(record) << line.toStdString();
-        EXPECT_TRUE(record->id.empty() || ids.insert(record->id).second) << record->id;
+        ASSERT_TRUE(fromJournalLine(line)) << line.toStdString();
+        EXPECT_TRUE(lines.insert(line).second) << line.toStdString();
     }
     JournalFile journal{path()};
     const std::vector<CalculationRecord> kept = journal.read();

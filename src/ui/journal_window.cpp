@@ -100,21 +100,21 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
     graphNote_->setObjectName(QStringLiteral("graphNote"));
     graphNote_->setWordWrap(true);
     graphNote_->setAlignment(Qt::AlignCenter);
-    auto* copyImage = new QPushButton(QString::fromUtf8(COPY_IMAGE_BUTTON), graphPanel_);
-    auto* saveImage = new QPushButton(QString::fromUtf8(SAVE_IMAGE_BUTTON), graphPanel_);
-    copyImage->setObjectName(QStringLiteral("copyImage"));
-    saveImage->setObjectName(QStringLiteral("saveImage"));
-    connect(copyImage, &QPushButton::clicked, this,
+    copyImage_ = new QPushButton(QString::fromUtf8(COPY_IMAGE_BUTTON), graphPanel_);
+    saveImage_ = new QPushButton(QString::fromUtf8(SAVE_IMAGE_BUTTON), graphPanel_);
+    copyImage_->setObjectName(QStringLiteral("copyImage"));
+    saveImage_->setObjectName(QStringLiteral("saveImage"));
+    connect(copyImage_, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setPixmap(graphImage()); });
-    connect(saveImage, &QPushButton::clicked, this, &JournalWindow::saveImage);
+    connect(saveImage_, &QPushButton::clicked, this, &JournalWindow::saveImage);
     auto* imageButtons = new QHBoxLayout;
-    imageButtons->addWidget(copyImage);
-    imageButtons->addWidget(saveImage);
+    imageButtons->addWidget(copyImage_);
+    imageButtons->addWidget(saveImage_);
     imageButtons->addStretch();
-    auto* panelLayout = new QVBoxLayout(graphPanel_);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(graphNote_, 1);
-    panelLayout->addLayout(imageButtons);
+    graphLayout_ = new QVBoxLayout(graphPanel_);
+    graphLayout_->setContentsMargins(0, 0, 0, 0);
+    graphLayout_->addWidget(graphNote_, 1);
+    graphLayout_->addLayout(imageButtons);
     graphPanel_->hide();
 
     auto* closeButton = new QPushButton(QString::fromUtf8(CLOSE_BUTTON), this);
@@ -143,9 +143,9 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
 
     // Reading order: the list, what it shows whole, the graph's buttons, then the window's.
     setTabOrder(entries_, details_);
-    setTabOrder(details_, copyImage);
-    setTabOrder(copyImage, saveImage);
-    setTabOrder(saveImage, copyButton_);
+    setTabOrder(details_, copyImage_);
+    setTabOrder(copyImage_, saveImage_);
+    setTabOrder(saveImage_, copyButton_);
     setTabOrder(copyButton_, clearButton_);
     setTabOrder(clearButton_, closeButton);
     updateButtons();
@@ -354,7 +354,7 @@ void JournalWindow::showGraphOf(const CalculationRecord* record) {
             chart_->widget()->setFocusPolicy(Qt::NoFocus);
             for (QWidget* part : chart_->widget()->findChildren<QWidget*>())
                 part->setFocusPolicy(Qt::NoFocus);
-            static_cast<QVBoxLayout*>(graphPanel_->layout())->insertWidget(0, chart_->widget(), 1);
+            graphLayout_->insertWidget(0, chart_->widget(), 1);
         }
     }
     const bool charted = graph->drawable() && chart_;
@@ -363,8 +363,8 @@ void JournalWindow::showGraphOf(const CalculationRecord* record) {
     // With a chart, its title carries the note; without, the note stands alone.
     graphNote_->setVisible(!charted);
     if (!charted && graph->drawable()) graphNote_->setText(QString::fromUtf8(NO_CHARTS));
-    for (QPushButton* button : graphPanel_->findChildren<QPushButton*>())
-        button->setEnabled(charted);
+    copyImage_->setEnabled(charted);
+    saveImage_->setEnabled(charted);
     if (!graphPanel_->isHidden()) return;
     graphPanel_->show();
     shareWidth();
@@ -387,8 +387,8 @@ void JournalWindow::showEvent(QShowEvent* event) {
 void JournalWindow::saveImage() {
     const QPixmap image = graphImage();
     if (image.isNull()) return;
-    QFileDialog dialog(this, QString::fromUtf8(SAVE_IMAGE_BUTTON).remove(QChar(0x2026)),
-                       QDir::homePath(), QStringLiteral("Images PNG (*.png)"));
+    QFileDialog dialog(this, QString::fromUtf8(SAVE_IMAGE_TITLE), QDir::homePath(),
+                       QStringLiteral("Images PNG (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // A name typed without « .png » gets it before the dialog looks for a file to replace, so

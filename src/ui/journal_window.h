@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QSplitter;
 class QTextEdit;
 class QThread;
@@ -30,6 +31,7 @@ inline constexpr const char* CLEAR_QUESTION =
     "Effacer tout l'historique des calculs ? Il ne pourra pas être retrouvé.";
 inline constexpr const char* COPY_IMAGE_BUTTON = "Copier l'image";
 inline constexpr const char* SAVE_IMAGE_BUTTON = "Enregistrer l'image…";
+inline constexpr const char* SAVE_IMAGE_TITLE = "Enregistrer l'image";
 inline constexpr const char* IMAGE_NOT_SAVED = "L'image n'a pas pu être enregistrée.";
 inline constexpr const char* NO_CHARTS =
     "Le graphique ne peut pas être affiché : le module des graphiques est introuvable.";
@@ -101,6 +103,9 @@ class JournalWindow : public QWidget {
     QPushButton* copyButton_;
     QPushButton* clearButton_;
     QWidget* graphPanel_;
+    QVBoxLayout* graphLayout_ = nullptr;
+    QPushButton* copyImage_ = nullptr;
+    QPushButton* saveImage_ = nullptr;
     QLabel* graphNote_;
     QSplitter* splitter_;
     std::unique_ptr<GraphChart> chart_;

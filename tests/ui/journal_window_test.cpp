@@ -63,6 +63,34 @@ kalimbra::CalculationRecord recorded(std::string_view action, std::vector<std::s
     return kalimbra::recordedCalculation(action, std::move(answers), kalimbra::FRENCH_FORMAT);
 }
 
+// Answers each question in turn and, as each message is told, notes the last message the
+// journal's file then holds: what a program ended while the box shows would have kept.
+class DiskWatchingDialogs : public kalimbra::testing::RecordingDialogs {
+  public:
+    DiskWatchingDialogs(QString path, std::vector<std::string> answers)
+        : path_(std::move(path)), answers_(std::move(answers)) {}
+    std::vector<std::string> onDiskWhenTold;
+
+    void tell(std::string_view text) override {
+        const std::vector<kalimbra::CalculationRecord> kept = kalimbra::JournalFile{path_}.read();
+        onDiskWhenTold.push_back(kept.empty() ? std::string{} : kept.back().lastMessage());
+        RecordingDialogs::tell(text);
+    }
+
+  protected:
+    std::string askWithTitle(std::string_view prompt, std::string_view title) override {
+        RecordingDialogs::askWithTitle(prompt, title);
+        if (answers_.empty()) return {};
+        std::string answer = answers_.front();
+        answers_.erase(answers_.begin());
+        return answer;
+    }
+
+  private:
+    QString path_;
+    std::vector<std::string> answers_;
+};
+
 }  // namespace
 
 class JournalWindowTest : public QObject {
@@ -78,6 +106,7 @@ class JournalWindowTest : public QObject {
     void theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItHasOne();
     void readsTheFileOnceAnOpeningAwayFromThePaintingThread();
     void aWindowClosedOrDeletedWhileReadingIsLeftSafely();
+    void aMessageIsOnTheDiskBeforeItsBoxWaits();
 };
 
 void JournalWindowTest::showsEachCalculationNewestLastWithItsAnswersStandingOut() {
@@ -400,6 +429,20 @@ void JournalWindowTest::aWindowClosedOrDeletedWhileReadingIsLeftSafely() {
     // Nothing read for the window can reach it any more.
     QTest::qWait(50);
     QCOMPARE(filesWorked, 1);
+}
+
+void JournalWindowTest::aMessageIsOnTheDiskBeforeItsBoxWaits() {
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("journal.jsonl"));
+    DiskWatchingDialogs dialogs{path, {"2", "-6"}};
+    FixedDesktop desktop;
+    kalimbra::CalculationJournal journal{path, dialogs};
+    desktop.windows().setJournal(&journal);
+    QWidget* math = desktop.open("Math");
+    QVERIFY(math);
+    calculate(math, "Command3");
+    QCOMPARE(dialogs.told, std::vector<std::string>{"La solution cherchee est  x= 3"});
+    QCOMPARE(dialogs.onDiskWhenTold, dialogs.told);
 }
 
 QTEST_MAIN(JournalWindowTest)

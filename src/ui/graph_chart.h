@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPointF>
 #include <QRgb>
+#include <QString>
 #include <QWidget>
 
 #include "graph/graph_model.h"
@@ -31,5 +32,11 @@ inline constexpr const char* MAKE_GRAPH_CHART = "kalimbraMakeGraphChart";
 
 /// The chart, made by the module next to the program; null when the module cannot be loaded.
 GraphChart* makeGraphChart(QWidget* parent);
+/// Why the module next to the program could not be loaded, in the loader's words; empty when
+/// it was.
+QString whyNoGraphChart();
+/// The chart made by the module at `modulePath`; null, with the loader's reason in `whyNot`,
+/// when that module cannot be loaded.
+GraphChart* makeGraphChartFrom(const QString& modulePath, QWidget* parent, QString& whyNot);
 
 }  // namespace kalimbra

@@ -362,7 +362,8 @@ void JournalWindow::showGraphOf(const CalculationRecord* record) {
     if (chart_) chart_->widget()->setVisible(charted);
     // With a chart, its title carries the note; without, the note stands alone.
     graphNote_->setVisible(!charted);
-    if (!charted && graph->drawable()) graphNote_->setText(QString::fromUtf8(NO_CHARTS));
+    if (!charted && graph->drawable())
+        graphNote_->setText(QString::fromUtf8(NO_CHARTS) + QLatin1Char('\n') + whyNoGraphChart());
     copyImage_->setEnabled(charted);
     saveImage_->setEnabled(charted);
     if (!graphPanel_->isHidden()) return;

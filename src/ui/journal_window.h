@@ -33,8 +33,9 @@ inline constexpr const char* COPY_IMAGE_BUTTON = "Copier l'image";
 inline constexpr const char* SAVE_IMAGE_BUTTON = "Enregistrer l'image…";
 inline constexpr const char* SAVE_IMAGE_TITLE = "Enregistrer l'image";
 inline constexpr const char* IMAGE_NOT_SAVED = "L'image n'a pas pu être enregistrée.";
+/// Followed by the loader's own reason, on a line of its own.
 inline constexpr const char* NO_CHARTS =
-    "Le graphique ne peut pas être affiché : le module des graphiques est introuvable.";
+    "Le graphique ne peut pas être affiché : le module des graphiques n'a pas pu être chargé.";
 
 class CalculationListModel;
 class GraphChart;

@@ -85,9 +85,12 @@ def dark_along_focus_frame(screen, left, top, width, height):
     return sum(any(dark(x, y) for x, y in place) for place in places), len(places)
 
 
-class EndToEnd(unittest.TestCase):
+class Driving(unittest.TestCase):
+    """The program started on a screen of `screen_size`, and the ways a user drives it."""
+    screen_size = SCREEN_SIZE
+
     def setUp(self):
-        self.session = Session(PROGRAM, ARTIFACTS)
+        self.session = Session(PROGRAM, ARTIFACTS, self.screen_size)
         self.addCleanup(self.session.close)
         self.session.launch()
         self.menu = self.wait_for_only(MENU)
@@ -172,6 +175,38 @@ class EndToEnd(unittest.TestCase):
                 lambda text: self.assertTrue(text_pattern(farewell).fullmatch(text), text))
         self.menu = self.wait_for_only(MENU)
 
+    def check_the_journal_window_lies_whole_and_comes_back(self):
+        session = self.session
+        math = self.open_from_menu("Label2", "Math")
+        session.click(math, *rect("Math", "Command3"))
+        self.ask_and_answer("Saisissez la valeur de a", "2")
+        self.ask_and_answer("Saisissez la valeur de b", "-6")
+        session.wait_for_message()
+        session.confirm()
+        session.wait_for_keyboard(math)
+        session.keys("ctrl+h")
+        journal = session.window_named(JOURNAL_CAPTION)
+        session.wait_for_keyboard(journal)
+        session.screenshot(f"12-journal-over-math-{self.screen_size[0]}x{self.screen_size[1]}")
+        left, top, right, bottom = session.frame_rectangle(journal)
+        area = session.work_area()
+        self.assertTrue(area[0] <= left < right <= area[2] and area[1] <= top < bottom <= area[3],
+                        f"the journal window with its frame spans ({left}, {top}) to "
+                        f"({right}, {bottom}), the work area {area}")
+
+        # Minimised anyway, it comes back at once, as every other window does.
+        states = session.minimise(journal)
+        self.assertTrue(len(states) >= 2 and states[-1] == "Normal",
+                        f"the journal window: WM_STATE went {states} once minimised")
+        session.wait_for_keyboard(journal)
+        # Ctrl+H from the window below brings it back to the front with the keyboard.
+        session.xdotool("windowactivate", "--sync", str(math))
+        session.wait_for_keyboard(math)
+        session.keys("ctrl+h")
+        session.wait_for_keyboard(journal)
+
+
+class EndToEnd(Driving):
     def test_a_visit_of_every_window_then_the_menu_close_box(self):
         width, height = WINDOWS[MENU]["client"]
         self.assertEqual(self.session.client_size(self.menu),
@@ -221,7 +256,7 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(self.session.xdotool("getwindowname", str(dialog)), "KALIMBRA PLUS\n")
         self.session.screenshot("10-long-question")
         left, top, right, bottom = self.session.frame_rectangle(dialog)
-        width, height = SCREEN_SIZE
+        width, height = self.screen_size
         self.assertTrue(0 <= left < right <= width and 0 <= top < bottom <= height,
                         f"the dialog with its frame spans ({left}, {top}) to ({right}, {bottom})")
         self.session.confirm("Escape")
@@ -358,39 +393,20 @@ class EndToEnd(unittest.TestCase):
              JOURNAL_CAPTION]) else None)
 
     def test_the_journal_window_lies_whole_on_the_screen_and_always_comes_back(self):
-        session = self.session
-        math = self.open_from_menu("Label2", "Math")
-        session.click(math, *rect("Math", "Command3"))
-        self.ask_and_answer("Saisissez la valeur de a", "2")
-        self.ask_and_answer("Saisissez la valeur de b", "-6")
-        session.wait_for_message()
-        session.confirm()
-        session.wait_for_keyboard(math)
-        session.keys("ctrl+h")
-        journal = session.window_named(JOURNAL_CAPTION)
-        session.wait_for_keyboard(journal)
-        session.screenshot("12-journal-over-math")
-        left, top, right, bottom = session.frame_rectangle(journal)
-        area = session.work_area()
-        self.assertTrue(area[0] <= left < right <= area[2] and area[1] <= top < bottom <= area[3],
-                        f"the journal window with its frame spans ({left}, {top}) to "
-                        f"({right}, {bottom}), the work area {area}")
-
-        # Minimised anyway, it comes back at once, as every other window does.
-        states = session.minimise(journal)
-        self.assertTrue(len(states) >= 2 and states[-1] == "Normal",
-                        f"the journal window: WM_STATE went {states} once minimised")
-        session.wait_for_keyboard(journal)
-        # Ctrl+H from the window below brings it back to the front with the keyboard.
-        session.xdotool("windowactivate", "--sync", str(math))
-        session.wait_for_keyboard(math)
-        session.keys("ctrl+h")
-        session.wait_for_keyboard(journal)
+        self.check_the_journal_window_lies_whole_and_comes_back()
 
     def test_the_close_box_of_a_subject_window_ends_the_program(self):
         math = self.open_from_menu("Label2", "Math", "9-math-again")
         self.session.close_box(math)
         self.assertEqual(self.session.exit_status(), 0)
+
+
+class LargeScreen(Driving):
+    """What depends on the screen's size, again on a large screen."""
+    screen_size = (1280, 1024)
+
+    def test_the_journal_window_lies_whole_on_the_screen_and_always_comes_back(self):
+        self.check_the_journal_window_lies_whole_and_comes_back()
 
 
 def main():

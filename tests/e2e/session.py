@@ -32,8 +32,8 @@ def wait_for(what, probe, timeout=TIMEOUT):
 
 class Session:
     """One Xvfb, one session bus and the program under test, torn down together."""
-    def __init__(self, program, artifacts):
-        self.program, self.artifacts = program, artifacts
+    def __init__(self, program, artifacts, screen_size=SCREEN_SIZE):
+        self.program, self.artifacts, self.screen_size = program, artifacts, screen_size
         self.workdir = tempfile.TemporaryDirectory(prefix="kalimbra-e2e-")
         self.fbdir = os.path.join(self.workdir.name, "fb")
         os.makedirs(self.fbdir)
@@ -75,7 +75,7 @@ class Session:
         # start in a hundred here; none did in 500 starts with it.
         reader, writer = os.pipe()
         self._spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0",
-                     "{}x{}x24".format(*SCREEN_SIZE),
+                     "{}x{}x24".format(*self.screen_size),
                      "-nolisten", "tcp", "-noreset", "-fbdir", self.fbdir],
                     pass_fds=[writer], stdout=subprocess.DEVNULL, stderr=self._log("xvfb"))
         os.close(writer)

@@ -3,7 +3,7 @@
 
 #include "chemistry/combustion.h"
 #include "scripted/scripted_dialogs.h"
-#include "support/dialog_line_printer.h"
+#include "support/transcript.h"
 
 namespace kalimbra {
 namespace {
@@ -24,7 +24,7 @@ struct DialogueCase {
     const char* name;
     const NumberFormat* format;
     std::vector<std::string> answers;
-    std::vector<DialogLine> expected;
+    Transcript expected;
 };
 void PrintTo(const DialogueCase& c, std::ostream* out) {
     *out << c.name;
@@ -39,15 +39,15 @@ DialogLine tell(std::string text) {
 
 // Introduction and questions with their answers, then `after`: what follows the last answer.
 DialogueCase hydrocarbon(const char* name, const NumberFormat& format, const char* x, const char* y,
-                         std::vector<DialogLine> after) {
-    std::vector<DialogLine> expected{tell(HYDROCARBON_INTRO), ask(ASK_X, x), ask(ASK_Y, y)};
+                         Transcript after) {
+    Transcript expected{tell(HYDROCARBON_INTRO), ask(ASK_X, x), ask(ASK_Y, y)};
     expected.insert(expected.end(), after.begin(), after.end());
     return {name, &format, {x, y}, std::move(expected)};
 }
 
 DialogueCase alcohol(const char* name, const NumberFormat& format, const char* n,
-                     std::vector<DialogLine> after) {
-    std::vector<DialogLine> expected{tell(ALCOHOL_INTRO), ask(ASK_N, n)};
+                     Transcript after) {
+    Transcript expected{tell(ALCOHOL_INTRO), ask(ASK_N, n)};
     expected.insert(expected.end(), after.begin(), after.end());
     return {name, &format, {n}, std::move(expected)};
 }
@@ -56,15 +56,13 @@ class HydrocarbonDialogue : public testing::TestWithParam<DialogueCase> {};
 class AlcoholDialogue : public testing::TestWithParam<DialogueCase> {};
 
 TEST_P(HydrocarbonDialogue, MatchesTranscript) {
-    ScriptedDialogs dialogs{GetParam().answers, *GetParam().format};
-    balanceHydrocarbonCombustion(dialogs);
-    EXPECT_EQ(dialogs.transcript(), GetParam().expected);
+    EXPECT_EQ(transcriptOf(balanceHydrocarbonCombustion, GetParam().answers, *GetParam().format),
+              GetParam().expected);
 }
 
 TEST_P(AlcoholDialogue, MatchesTranscript) {
-    ScriptedDialogs dialogs{GetParam().answers, *GetParam().format};
-    balanceAlcoholCombustion(dialogs);
-    EXPECT_EQ(dialogs.transcript(), GetParam().expected);
+    EXPECT_EQ(transcriptOf(balanceAlcoholCombustion, GetParam().answers, *GetParam().format),
+              GetParam().expected);
 }
 
 std::string equation(const char* rest) {

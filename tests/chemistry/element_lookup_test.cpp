@@ -6,7 +6,7 @@
 
 #include "chemistry/element_lookup.h"
 #include "scripted/scripted_dialogs.h"
-#include "support/dialog_line_printer.h"
+#include "support/transcript.h"
 
 namespace kalimbra {
 namespace {
@@ -21,15 +21,13 @@ constexpr const char* NOT_FOUND =
     "majuscules et qu'il n'y a pas d'accent ou que vous n'avez pas saisie de chiffre.";
 
 // Every run: the introduction, the one question untitled, then exactly one reply.
-std::vector<DialogLine> dialogue(const std::string& answer, const std::string& reply) {
+Transcript dialogue(const std::string& answer, const std::string& reply) {
     return {DialogLine::tell(INTRODUCTION), DialogLine::ask(QUESTION, "KALIMBRA PLUS", answer),
             DialogLine::tell(reply)};
 }
 
-std::vector<DialogLine> lookUp(const std::vector<std::string>& answers) {
-    ScriptedDialogs dialogs{answers, FRENCH_FORMAT};
-    lookUpElement(dialogs);
-    return dialogs.transcript();
+Transcript lookUp(const std::vector<std::string>& answers) {
+    return transcriptOf(lookUpElement, answers, FRENCH_FORMAT);
 }
 
 // The reply rule as users read it in the printed table, letter by letter.

@@ -3,7 +3,7 @@
 
 #include "core/calculator_action.h"
 #include "scripted/scripted_dialogs.h"
-#include "support/dialog_line_printer.h"
+#include "support/transcript.h"
 
 namespace kalimbra {
 namespace {
@@ -29,7 +29,7 @@ TEST_P(FailureTail, TellsAtMostItsMessage) {
         throw Failure{GetParam().kind};
         laterStepRan = true;
     });
-    std::vector<DialogLine> expected{DialogLine::tell("avant")};
+    Transcript expected{DialogLine::tell("avant")};
     if (GetParam().told) expected.push_back(DialogLine::tell(GetParam().told));
     EXPECT_EQ(dialogs.transcript(), expected);
     EXPECT_FALSE(laterStepRan);

@@ -4,22 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "core/calculator_action.h"
 #include "core/conversions.h"
 #include "graph/graph_model.h"
 #include "graph/plane_curves.h"
 #include "graph/plane_view.h"
-#include "journal/journaling_dialogs.h"
-#include "math/equation_solvers.h"
-#include "math/linear_systems.h"
-#include "math/sum_product.h"
-#include "scripted/scripted_dialogs.h"
+#include "scripted/recorded_calculation.h"
 
 namespace kalimbra {
 namespace {
@@ -30,26 +24,6 @@ constexpr const char* TOO_LARGE =
 constexpr const char* CONTRADICTED =
     "Le graphique ne peut pas être tracé\u00a0: le résultat enregistré ne correspond pas aux "
     "nombres saisis.";
-
-CalculationRecord recorded(const std::string& action, std::vector<std::string> answers,
-                           const NumberFormat& format) {
-    static const std::map<std::string, CalculatorAction> ACTIONS{
-        {"solveFirstDegree", solveFirstDegree},
-        {"solveSecondDegree", solveSecondDegree},
-        {"solveSystem2", solveSystem2},
-        {"solveSystem3", solveSystem3},
-        {"solveSumProduct", solveSumProduct}};
-    ScriptedDialogs scripted{std::move(answers), format};
-    JournalingDialogs journaling{scripted,
-                                 {.when = "2026-12-14T05:02:03+01:00",
-                                  .id = {},
-                                  .window = "Math",
-                                  .calculation = action,
-                                  .action = action,
-                                  .steps = {}}};
-    ACTIONS.at(action)(journaling);
-    return journaling.record();
-}
 
 /// xx·x² + x·x + y·y + one = 0: a parabola, a line, or no curve at all when x = y = 0.
 struct Equation {
@@ -199,16 +173,17 @@ struct Mark {
     double y;
 };
 
+// A row names what it expects; a field it leaves out is empty, and there is a graph.
 struct GraphCase {
     const char* name;
     std::string action;
     std::vector<std::string> answers;
     const NumberFormat* format;
-    bool graphed;  ///< false: no graph at all
-    std::vector<Mark> marks;
-    std::string note;
-    std::size_t curves;
-    std::vector<Equation> equations;
+    bool graphed = true;  ///< false: no graph at all
+    std::vector<Mark> marks = {};
+    std::string note = {};
+    std::size_t curves = 0;
+    std::vector<Equation> equations = {};  ///< what each curve follows
 };
 
 void PrintTo(const GraphCase& c, std::ostream* out) {
@@ -219,7 +194,7 @@ class GraphOfRecord : public testing::TestWithParam<GraphCase> {};
 
 TEST_P(GraphOfRecord, MarksAndNotesWhatTheCalculationFound) {
     const GraphCase& c = GetParam();
-    const auto graph = graphOf(recorded(c.action, c.answers, *c.format), *c.format);
+    const auto graph = graphOf(recordedCalculation(c.action, c.answers, *c.format), *c.format);
     ASSERT_EQ(graph.has_value(), c.graphed);
     if (!graph) return;
     EXPECT_EQ(graph->note, c.note);
@@ -244,268 +219,263 @@ INSTANTIATE_TEST_SUITE_P(
     Calculations, GraphOfRecord,
     testing::Values(
         // y = 2x² - 3x - 2 = (2x + 1)(x - 2)
-        GraphCase{"TwoRoots",
-                  SECOND,
-                  {"2", "-3", "-2"},
-                  FR,
-                  true,
-                  {{"x1 = -0,5", -0.5, 0}, {"x2 = 2", 2, 0}},
-                  "",
-                  1,
-                  {{2, -3, -1, -2}}},
-        GraphCase{"TwoRootsFullStop",
-                  SECOND,
-                  {"2", "-3", "-2"},
-                  EN,
-                  true,
-                  {{"x1 = -0.5", -0.5, 0}, {"x2 = 2", 2, 0}},
-                  "",
-                  1,
-                  {{2, -3, -1, -2}}},
-        GraphCase{"DoubleRoot",
-                  SECOND,
-                  {"1", "-2", "1"},
-                  FR,
-                  true,
-                  {{"x = 1", 1, 0}},
-                  "",
-                  1,
-                  {{1, -2, -1, 1}}},
+        GraphCase{.name = "TwoRoots",
+                  .action = SECOND,
+                  .answers = {"2", "-3", "-2"},
+                  .format = FR,
+                  .marks = {{"x1 = -0,5", -0.5, 0}, {"x2 = 2", 2, 0}},
+                  .curves = 1,
+                  .equations = {{2, -3, -1, -2}}},
+        GraphCase{.name = "TwoRootsFullStop",
+                  .action = SECOND,
+                  .answers = {"2", "-3", "-2"},
+                  .format = EN,
+                  .marks = {{"x1 = -0.5", -0.5, 0}, {"x2 = 2", 2, 0}},
+                  .curves = 1,
+                  .equations = {{2, -3, -1, -2}}},
+        GraphCase{.name = "DoubleRoot",
+                  .action = SECOND,
+                  .answers = {"1", "-2", "1"},
+                  .format = FR,
+                  .marks = {{"x = 1", 1, 0}},
+                  .curves = 1,
+                  .equations = {{1, -2, -1, 1}}},
         // (x - 1)² + 4
-        GraphCase{"NoRealRoot",
-                  SECOND,
-                  {"1", "-2", "5"},
-                  FR,
-                  true,
-                  {{"sommet", 1, 4}},
-                  "pas de racine réelle",
-                  1,
-                  {{1, -2, -1, 5}}},
-        GraphCase{"FirstDegree",
-                  FIRST,
-                  {"2", "-6"},
-                  FR,
-                  true,
-                  {{"x = 3", 3, 0}},
-                  "",
-                  1,
-                  {{0, 2, -1, -6}}},
-        GraphCase{"FirstDegreeDecimalComma",
-                  FIRST,
-                  {"4", "2"},
-                  FR,
-                  true,
-                  {{"x = -0,5", -0.5, 0}},
-                  "",
-                  1,
-                  {{0, 4, -1, 2}}},
-        GraphCase{"FirstDegreeFullStop",
-                  FIRST,
-                  {"4", "2"},
-                  EN,
-                  true,
-                  {{"x = -0.5", -0.5, 0}},
-                  "",
-                  1,
-                  {{0, 4, -1, 2}}},
+        GraphCase{.name = "NoRealRoot",
+                  .action = SECOND,
+                  .answers = {"1", "-2", "5"},
+                  .format = FR,
+                  .marks = {{"sommet", 1, 4}},
+                  .note = "pas de racine réelle",
+                  .curves = 1,
+                  .equations = {{1, -2, -1, 5}}},
+        GraphCase{.name = "FirstDegree",
+                  .action = FIRST,
+                  .answers = {"2", "-6"},
+                  .format = FR,
+                  .marks = {{"x = 3", 3, 0}},
+                  .curves = 1,
+                  .equations = {{0, 2, -1, -6}}},
+        GraphCase{.name = "FirstDegreeDecimalComma",
+                  .action = FIRST,
+                  .answers = {"4", "2"},
+                  .format = FR,
+                  .marks = {{"x = -0,5", -0.5, 0}},
+                  .curves = 1,
+                  .equations = {{0, 4, -1, 2}}},
+        GraphCase{.name = "FirstDegreeFullStop",
+                  .action = FIRST,
+                  .answers = {"4", "2"},
+                  .format = EN,
+                  .marks = {{"x = -0.5", -0.5, 0}},
+                  .curves = 1,
+                  .equations = {{0, 4, -1, 2}}},
         // a = 0: "Pas de solution !", or nothing at all when b = 0 too; the line is drawn.
-        GraphCase{"FirstDegreeFlat",
-                  FIRST,
-                  {"0", "4"},
-                  FR,
-                  true,
-                  {},
-                  "pas de solution",
-                  1,
-                  {{0, 0, -1, 4}}},
-        GraphCase{"FirstDegreeAxis", FIRST, {"0", "0"}, FR, true, {}, "", 1, {{0, 0, -1, 0}}},
+        GraphCase{.name = "FirstDegreeFlat",
+                  .action = FIRST,
+                  .answers = {"0", "4"},
+                  .format = FR,
+                  .note = "pas de solution",
+                  .curves = 1,
+                  .equations = {{0, 0, -1, 4}}},
+        GraphCase{.name = "FirstDegreeAxis",
+                  .action = FIRST,
+                  .answers = {"0", "0"},
+                  .format = FR,
+                  .curves = 1,
+                  .equations = {{0, 0, -1, 0}}},
         // 0,1x + 0,2y = 0,3 and 0,3x - 0,1y = 0,1
-        GraphCase{"SystemFraction",
-                  SYSTEM,
-                  {"0,1;0,2;0,3", "0,3;-0,1;0,1"},
-                  FR,
-                  true,
-                  {{"(5/7 ; 8/7)", 5.0 / 7, 8.0 / 7}},
-                  "",
-                  2,
-                  {{0, 0.1, 0.2, -0.3}, {0, 0.3, -0.1, -0.1}}},
-        GraphCase{"SystemWhole",
-                  SYSTEM,
-                  {"1 1 5", "1;-1;1"},
-                  FR,
-                  true,
-                  {{"(3 ; 2)", 3, 2}},
-                  "",
-                  2,
-                  {{0, 1, 1, -5}, {0, 1, -1, -1}}},
-        GraphCase{"SystemVerticalLine",
-                  SYSTEM,
-                  {"2;0;1", "0;4;3"},
-                  EN,
-                  true,
-                  {{"(0.5 ; 0.75)", 0.5, 0.75}},
-                  "",
-                  2,
-                  {{0, 2, 0, -1}, {0, 0, 4, -3}}},
-        GraphCase{"Parallel",
-                  SYSTEM,
-                  {"1;1;1", "2;2;5"},
-                  FR,
-                  true,
-                  {},
-                  "aucune solution",
-                  2,
-                  {{0, 1, 1, -1}, {0, 2, 2, -5}}},
-        GraphCase{"ParallelSlanted",
-                  SYSTEM,
-                  {"1;2;3", "2;4;7"},
-                  FR,
-                  true,
-                  {},
-                  "aucune solution",
-                  2,
-                  {{0, 1, 2, -3}, {0, 2, 4, -7}}},
-        GraphCase{"ParallelLevel",
-                  SYSTEM,
-                  {"0;1;2", "0;2;5"},
-                  FR,
-                  true,
-                  {},
-                  "aucune solution",
-                  2,
-                  {{0, 0, 1, -2}, {0, 0, 2, -5}}},
-        GraphCase{"Coincident",
-                  SYSTEM,
-                  {"1;-1;1", "2;-2;2"},
-                  FR,
-                  true,
-                  {},
-                  "infinité de solutions",
-                  1,
-                  {{0, 1, -1, -1}, {0, 2, -2, -2}}},
-        GraphCase{"RowWithoutLine",
-                  SYSTEM,
-                  {"0;0;5", "1;2;3"},
-                  FR,
-                  true,
-                  {},
-                  "aucune solution",
-                  1,
-                  {{0, 0, 0, -5}, {0, 1, 2, -3}}},
+        GraphCase{.name = "SystemFraction",
+                  .action = SYSTEM,
+                  .answers = {"0,1;0,2;0,3", "0,3;-0,1;0,1"},
+                  .format = FR,
+                  .marks = {{"(5/7 ; 8/7)", 5.0 / 7, 8.0 / 7}},
+                  .curves = 2,
+                  .equations = {{0, 0.1, 0.2, -0.3}, {0, 0.3, -0.1, -0.1}}},
+        GraphCase{.name = "SystemWhole",
+                  .action = SYSTEM,
+                  .answers = {"1 1 5", "1;-1;1"},
+                  .format = FR,
+                  .marks = {{"(3 ; 2)", 3, 2}},
+                  .curves = 2,
+                  .equations = {{0, 1, 1, -5}, {0, 1, -1, -1}}},
+        GraphCase{.name = "SystemVerticalLine",
+                  .action = SYSTEM,
+                  .answers = {"2;0;1", "0;4;3"},
+                  .format = EN,
+                  .marks = {{"(0.5 ; 0.75)", 0.5, 0.75}},
+                  .curves = 2,
+                  .equations = {{0, 2, 0, -1}, {0, 0, 4, -3}}},
+        GraphCase{.name = "Parallel",
+                  .action = SYSTEM,
+                  .answers = {"1;1;1", "2;2;5"},
+                  .format = FR,
+                  .note = "aucune solution",
+                  .curves = 2,
+                  .equations = {{0, 1, 1, -1}, {0, 2, 2, -5}}},
+        GraphCase{.name = "ParallelSlanted",
+                  .action = SYSTEM,
+                  .answers = {"1;2;3", "2;4;7"},
+                  .format = FR,
+                  .note = "aucune solution",
+                  .curves = 2,
+                  .equations = {{0, 1, 2, -3}, {0, 2, 4, -7}}},
+        GraphCase{.name = "ParallelLevel",
+                  .action = SYSTEM,
+                  .answers = {"0;1;2", "0;2;5"},
+                  .format = FR,
+                  .note = "aucune solution",
+                  .curves = 2,
+                  .equations = {{0, 0, 1, -2}, {0, 0, 2, -5}}},
+        GraphCase{.name = "Coincident",
+                  .action = SYSTEM,
+                  .answers = {"1;-1;1", "2;-2;2"},
+                  .format = FR,
+                  .note = "infinité de solutions",
+                  .curves = 1,
+                  .equations = {{0, 1, -1, -1}, {0, 2, -2, -2}}},
+        GraphCase{.name = "RowWithoutLine",
+                  .action = SYSTEM,
+                  .answers = {"0;0;5", "1;2;3"},
+                  .format = FR,
+                  .note = "aucune solution",
+                  .curves = 1,
+                  .equations = {{0, 0, 0, -5}, {0, 1, 2, -3}}},
         // t² - 5t + 6 = (t - 2)(t - 3)
-        GraphCase{"SumProduct",
-                  SUM,
-                  {"5", "6"},
-                  FR,
-                  true,
-                  {{"x = 2", 2, 0}, {"y = 3", 3, 0}},
-                  "",
-                  1,
-                  {{1, -5, -1, 6}}},
-        GraphCase{"SumProductTwice",
-                  SUM,
-                  {"4", "4"},
-                  FR,
-                  true,
-                  {{"x = y = 2", 2, 0}},
-                  "",
-                  1,
-                  {{1, -4, -1, 4}}},
+        GraphCase{.name = "SumProduct",
+                  .action = SUM,
+                  .answers = {"5", "6"},
+                  .format = FR,
+                  .marks = {{"x = 2", 2, 0}, {"y = 3", 3, 0}},
+                  .curves = 1,
+                  .equations = {{1, -5, -1, 6}}},
+        GraphCase{.name = "SumProductTwice",
+                  .action = SUM,
+                  .answers = {"4", "4"},
+                  .format = FR,
+                  .marks = {{"x = y = 2", 2, 0}},
+                  .curves = 1,
+                  .equations = {{1, -4, -1, 4}}},
         // (t - 1)² + 4
-        GraphCase{"SumProductComplex",
-                  SUM,
-                  {"2", "5"},
-                  FR,
-                  true,
-                  {{"sommet", 1, 4}},
-                  "pas de solution réelle",
-                  1,
-                  {{1, -2, -1, 5}}},
+        GraphCase{.name = "SumProductComplex",
+                  .action = SUM,
+                  .answers = {"2", "5"},
+                  .format = FR,
+                  .marks = {{"sommet", 1, 4}},
+                  .note = "pas de solution réelle",
+                  .curves = 1,
+                  .equations = {{1, -2, -1, 5}}},
         // The roots of x² + 10¹⁵x + 1 as the calculation shows them: -1E+15 and 0.
-        GraphCase{"HugeCoefficient",
-                  SECOND,
-                  {"1", "1E15", "1"},
-                  FR,
-                  true,
-                  {{"x1 = -1E+15", -1e15, 0}, {"x2 = 0", 0, 0}},
-                  "",
-                  1,
-                  {{1, 1e15, -1, 1}}},
+        GraphCase{.name = "HugeCoefficient",
+                  .action = SECOND,
+                  .answers = {"1", "1E15", "1"},
+                  .format = FR,
+                  .marks = {{"x1 = -1E+15", -1e15, 0}, {"x2 = 0", 0, 0}},
+                  .curves = 1,
+                  .equations = {{1, 1e15, -1, 1}}},
         // 10¹⁵x + y = 1 and x + y = 2 meet at x = -1/(10¹⁵ - 1).
-        GraphCase{"HugeSystem",
-                  SYSTEM,
-                  {"1E15;1;1", "1;1;2"},
-                  FR,
-                  true,
-                  {{"(-1E-15 ; 2)", -1e-15, 2}},
-                  "",
-                  2,
-                  {{0, 1e15, 1, -1}, {0, 1, 1, -2}}},
-        GraphCase{"TinyNumbers",
-                  SUM,
-                  {"3E-12", "2E-24"},
-                  FR,
-                  true,
-                  {{"x = 1E-12", 1e-12, 0}, {"y = 2E-12", 2e-12, 0}},
-                  "",
-                  1,
-                  {{1, -3e-12, -1, 2e-24}}},
-        GraphCase{"TinyCurvature",
-                  SECOND,
-                  {"1E-12", "0", "-1E-12"},
-                  FR,
-                  true,
-                  {{"x1 = -1", -1, 0}, {"x2 = 1", 1, 0}},
-                  "",
-                  1,
-                  {{1e-12, 0, -1, -1e-12}}},
+        GraphCase{.name = "HugeSystem",
+                  .action = SYSTEM,
+                  .answers = {"1E15;1;1", "1;1;2"},
+                  .format = FR,
+                  .marks = {{"(-1E-15 ; 2)", -1e-15, 2}},
+                  .curves = 2,
+                  .equations = {{0, 1e15, 1, -1}, {0, 1, 1, -2}}},
+        GraphCase{.name = "TinyNumbers",
+                  .action = SUM,
+                  .answers = {"3E-12", "2E-24"},
+                  .format = FR,
+                  .marks = {{"x = 1E-12", 1e-12, 0}, {"y = 2E-12", 2e-12, 0}},
+                  .curves = 1,
+                  .equations = {{1, -3e-12, -1, 2e-24}}},
+        GraphCase{.name = "TinyCurvature",
+                  .action = SECOND,
+                  .answers = {"1E-12", "0", "-1E-12"},
+                  .format = FR,
+                  .marks = {{"x1 = -1", -1, 0}, {"x2 = 1", 1, 0}},
+                  .curves = 1,
+                  .equations = {{1e-12, 0, -1, -1e-12}}},
         // 10³⁰⁰x² + x + 1 stays above the axis only 10⁻¹⁵⁰ around its vertex.
-        GraphCase{"AbsurdCurvature", SECOND, {"1E300", "1", "1"}, FR, true, {}, TOO_LARGE, 0, {}},
-        GraphCase{"AbsurdRoots", SECOND, {"1", "0", "-1E300"}, FR, true, {}, TOO_LARGE, 0, {}},
-        GraphCase{"AbsurdNumbers", SUM, {"1E150", "1"}, FR, true, {}, TOO_LARGE, 0, {}},
+        GraphCase{.name = "AbsurdCurvature",
+                  .action = SECOND,
+                  .answers = {"1E300", "1", "1"},
+                  .format = FR,
+                  .note = TOO_LARGE},
+        GraphCase{.name = "AbsurdRoots",
+                  .action = SECOND,
+                  .answers = {"1", "0", "-1E300"},
+                  .format = FR,
+                  .note = TOO_LARGE},
+        GraphCase{.name = "AbsurdNumbers",
+                  .action = SUM,
+                  .answers = {"1E150", "1"},
+                  .format = FR,
+                  .note = TOO_LARGE},
         // Lines are drawn from their direction, whatever the size of the coefficients.
-        GraphCase{"AbsurdSystem",
-                  SYSTEM,
-                  {"1E300;1;1", "1;1;2"},
-                  FR,
-                  true,
-                  {{"(-1E-300 ; 2)", -1e-300, 2}},
-                  "",
-                  2,
-                  {{0, 1e300, 1, -1}, {0, 1, 1, -2}}},
+        GraphCase{.name = "AbsurdSystem",
+                  .action = SYSTEM,
+                  .answers = {"1E300;1;1", "1;1;2"},
+                  .format = FR,
+                  .marks = {{"(-1E-300 ; 2)", -1e-300, 2}},
+                  .curves = 2,
+                  .equations = {{0, 1e300, 1, -1}, {0, 1, 1, -2}}},
         // (10²⁰⁰)² overflows: the calculation ends without a word.
-        GraphCase{"SumBeyondDoubles", SUM, {"1E200", "1"}, FR, false, {}, "", 0, {}},
-        GraphCase{"FirstDegreeBeyond16Bits", FIRST, {"1E15", "1"}, FR, false, {}, "", 0, {}},
-        GraphCase{"FirstDegreeLetter", FIRST, {"deux", "-6"}, FR, false, {}, "", 0, {}},
-        GraphCase{"FirstDegreeNoRoot", FIRST, {"2", "-32768"}, FR, false, {}, "", 0, {}},
-        GraphCase{"ANull", SECOND, {"0", "1", "1"}, FR, false, {}, "", 0, {}},
-        GraphCase{"Cancelled", SECOND, {}, FR, false, {}, "", 0, {}},
-        GraphCase{"WrongFieldCount", SYSTEM, {"1;2", "1;1;1"}, FR, false, {}, "", 0, {}},
-        GraphCase{"SystemLetter", SYSTEM, {"1;1;1", "1;x;1"}, FR, false, {}, "", 0, {}},
+        GraphCase{.name = "SumBeyondDoubles",
+                  .action = SUM,
+                  .answers = {"1E200", "1"},
+                  .format = FR,
+                  .graphed = false},
+        GraphCase{.name = "FirstDegreeBeyond16Bits",
+                  .action = FIRST,
+                  .answers = {"1E15", "1"},
+                  .format = FR,
+                  .graphed = false},
+        GraphCase{.name = "FirstDegreeLetter",
+                  .action = FIRST,
+                  .answers = {"deux", "-6"},
+                  .format = FR,
+                  .graphed = false},
+        GraphCase{.name = "FirstDegreeNoRoot",
+                  .action = FIRST,
+                  .answers = {"2", "-32768"},
+                  .format = FR,
+                  .graphed = false},
+        GraphCase{.name = "ANull",
+                  .action = SECOND,
+                  .answers = {"0", "1", "1"},
+                  .format = FR,
+                  .graphed = false},
+        GraphCase{
+            .name = "Cancelled", .action = SECOND, .answers = {}, .format = FR, .graphed = false},
+        GraphCase{.name = "WrongFieldCount",
+                  .action = SYSTEM,
+                  .answers = {"1;2", "1;1;1"},
+                  .format = FR,
+                  .graphed = false},
+        GraphCase{.name = "SystemLetter",
+                  .action = SYSTEM,
+                  .answers = {"1;1;1", "1;x;1"},
+                  .format = FR,
+                  .graphed = false},
         // A full stop is read as the separator in every format.
-        GraphCase{"FullStopTypedInFrench",
-                  SYSTEM,
-                  {"0.5;1;2", "1;-1;1"},
-                  FR,
-                  true,
-                  {{"(2 ; 1)", 2, 1}},
-                  "",
-                  2,
-                  {{0, 0.5, 1, -2}, {0, 1, -1, -1}}},
-        GraphCase{"OtherCalculation",
-                  "solveSystem3",
-                  {"1;0;0;1", "0;1;0;2", "0;0;1;3"},
-                  FR,
-                  false,
-                  {},
-                  "",
-                  0,
-                  {}}),
+        GraphCase{.name = "FullStopTypedInFrench",
+                  .action = SYSTEM,
+                  .answers = {"0.5;1;2", "1;-1;1"},
+                  .format = FR,
+                  .marks = {{"(2 ; 1)", 2, 1}},
+                  .curves = 2,
+                  .equations = {{0, 0.5, 1, -2}, {0, 1, -1, -1}}},
+        GraphCase{.name = "OtherCalculation",
+                  .action = "solveSystem3",
+                  .answers = {"1;0;0;1", "0;1;0;2", "0;0;1;3"},
+                  .format = FR,
+                  .graphed = false}),
     [](const auto& info) { return std::string{info.param.name}; });
 
 TEST(GraphOfRecordTest, ADecimalCommaRecordIsNotReadWithAFullStop) {
     // "2,5" is no number once the separator is a full stop.
-    EXPECT_FALSE(graphOf(recorded(SECOND, {"2,5", "-3", "-2"}, FRENCH_FORMAT), ENGLISH_FORMAT));
+    EXPECT_FALSE(
+        graphOf(recordedCalculation(SECOND, {"2,5", "-3", "-2"}, FRENCH_FORMAT), ENGLISH_FORMAT));
 }
 
 // Extreme answers in every position: a sound graph, the note alone, or no graph; never a
@@ -517,7 +487,8 @@ TEST(GraphOfRecordTest, ExtremeAnswersGiveASoundGraphOrNone) {
     const auto check = [](const std::string& action, const std::vector<std::string>& answers,
                           const std::vector<Equation>& equations) {
         SCOPED_TRACE(action + " " + answers.front() + " | " + answers.back());
-        const auto graph = graphOf(recorded(action, answers, FRENCH_FORMAT), FRENCH_FORMAT);
+        const auto graph =
+            graphOf(recordedCalculation(action, answers, FRENCH_FORMAT), FRENCH_FORMAT);
         if (!graph) return;
         if (!graph->drawable()) {
             EXPECT_TRUE(graph->points.empty());
@@ -558,7 +529,8 @@ TEST(GraphOfRecordTest, ExtremeAnswersGiveASoundGraphOrNone) {
     const auto checkRounded = [](const std::string& action,
                                  const std::vector<std::string>& answers) {
         SCOPED_TRACE(action + " " + answers.front() + " | " + answers.back());
-        const auto graph = graphOf(recorded(action, answers, FRENCH_FORMAT), FRENCH_FORMAT);
+        const auto graph =
+            graphOf(recordedCalculation(action, answers, FRENCH_FORMAT), FRENCH_FORMAT);
         ASSERT_TRUE(graph);
         EXPECT_NE(graph->note, CONTRADICTED);
         expectSoundDrawing(*graph);
@@ -606,8 +578,9 @@ class ContradictoryRecord : public testing::TestWithParam<EditedCase> {};
 
 TEST_P(ContradictoryRecord, GivesTheNoteThatSaysSo) {
     const EditedCase& c = GetParam();
-    const auto graph = graphOf(
-        withLastMessage(recorded(c.action, c.answers, FRENCH_FORMAT), c.message), FRENCH_FORMAT);
+    const auto graph =
+        graphOf(withLastMessage(recordedCalculation(c.action, c.answers, FRENCH_FORMAT), c.message),
+                FRENCH_FORMAT);
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->note, CONTRADICTED);
     EXPECT_FALSE(graph->drawable());
@@ -691,7 +664,8 @@ TEST(GraphOfRecordTest, EditedRecordsGiveAGraphToSeeANoteAloneOrNone) {
         for (const std::string& message : messages) {
             SCOPED_TRACE(action + " " + answers.front() + " | " + answers.back() + " | " + message);
             const auto graph = graphOf(
-                withLastMessage(recorded(action, answers, FRENCH_FORMAT), message), FRENCH_FORMAT);
+                withLastMessage(recordedCalculation(action, answers, FRENCH_FORMAT), message),
+                FRENCH_FORMAT);
             if (graph) expectSoundDrawing(*graph);
         }
 }
@@ -705,7 +679,8 @@ TEST(GraphOfRecordTest, LinesWithoutOneCommonPointAreShownWithTheAxes) {
         {"0;0;5", "1;2;3"}, {"1;1;0,001", "1;1;0,002"}, {"1;-1;0", "3;-3;0"}};
     for (const auto& answers : systems) {
         SCOPED_TRACE(answers.front() + " | " + answers.back());
-        const auto graph = graphOf(recorded(SYSTEM, answers, FRENCH_FORMAT), FRENCH_FORMAT);
+        const auto graph =
+            graphOf(recordedCalculation(SYSTEM, answers, FRENCH_FORMAT), FRENCH_FORMAT);
         ASSERT_TRUE(graph && graph->drawable());
         const GraphView& v = graph->view;
         EXPECT_TRUE(v.xMin + 0.05 * (v.xMax - v.xMin) <= 0 &&

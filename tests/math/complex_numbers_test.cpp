@@ -6,7 +6,7 @@
 
 #include "math/complex_numbers.h"
 #include "scripted/scripted_dialogs.h"
-#include "support/dialog_line_printer.h"
+#include "support/transcript.h"
 
 namespace kalimbra {
 namespace {
@@ -29,7 +29,7 @@ struct DialogueCase {
     void (*action)(Dialogs&);
     const NumberFormat* format;
     std::vector<std::string> answers;
-    std::vector<DialogLine> expected;
+    Transcript expected;
 };
 
 // Test names in reports instead of the bytes of the case.
@@ -40,9 +40,8 @@ void PrintTo(const DialogueCase& c, std::ostream* out) {
 class ComplexDialogue : public testing::TestWithParam<DialogueCase> {};
 
 TEST_P(ComplexDialogue, MatchesTranscript) {
-    ScriptedDialogs dialogs{GetParam().answers, *GetParam().format};
-    GetParam().action(dialogs);
-    EXPECT_EQ(dialogs.transcript(), GetParam().expected);
+    EXPECT_EQ(transcriptOf(GetParam().action, GetParam().answers, *GetParam().format),
+              GetParam().expected);
 }
 
 DialogLine tell(std::string text) {
@@ -50,15 +49,15 @@ DialogLine tell(std::string text) {
 }
 
 // The questions as they were asked: the sum's titled "KALIMBRA PLUS", the others untitled.
-std::vector<DialogLine> asked(const char* title, const std::vector<const char*>& prompts,
-                              const std::vector<std::string>& answers) {
-    std::vector<DialogLine> lines;
+Transcript asked(const char* title, const std::vector<const char*>& prompts,
+                 const std::vector<std::string>& answers) {
+    Transcript lines;
     for (std::size_t i = 0; i < prompts.size(); ++i)
         lines.push_back(DialogLine::ask(prompts[i], title, i < answers.size() ? answers[i] : ""));
     return lines;
 }
 
-std::vector<DialogLine> then(std::vector<DialogLine> lines, std::optional<std::string> reply) {
+Transcript then(Transcript lines, std::optional<std::string> reply) {
     if (reply) lines.push_back(tell(*reply));
     return lines;
 }

@@ -3,7 +3,7 @@
 
 #include "math/equation_solvers.h"
 #include "scripted/scripted_dialogs.h"
-#include "support/dialog_line_printer.h"
+#include "support/transcript.h"
 
 namespace kalimbra {
 namespace {
@@ -21,15 +21,14 @@ struct DialogueCase {
     void (*action)(Dialogs&);
     const NumberFormat* format;
     std::vector<std::string> answers;
-    std::vector<DialogLine> expected;
+    Transcript expected;
 };
 
 class SolverDialogue : public testing::TestWithParam<DialogueCase> {};
 
 TEST_P(SolverDialogue, MatchesTranscript) {
-    ScriptedDialogs dialogs{GetParam().answers, *GetParam().format};
-    GetParam().action(dialogs);
-    EXPECT_EQ(dialogs.transcript(), GetParam().expected);
+    EXPECT_EQ(transcriptOf(GetParam().action, GetParam().answers, *GetParam().format),
+              GetParam().expected);
 }
 
 DialogLine firstAsk(const char* prompt, const char* answer) {
@@ -43,11 +42,11 @@ DialogLine tell(std::string text) {
 }
 
 DialogueCase first(const char* name, const NumberFormat& format, std::vector<std::string> answers,
-                   std::vector<DialogLine> expected) {
+                   Transcript expected) {
     return {name, solveFirstDegree, &format, std::move(answers), std::move(expected)};
 }
 DialogueCase second(const char* name, const NumberFormat& format, std::vector<std::string> answers,
-                    std::vector<DialogLine> expected) {
+                    Transcript expected) {
     return {name, solveSecondDegree, &format, std::move(answers), std::move(expected)};
 }
 

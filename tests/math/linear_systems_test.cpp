@@ -6,7 +6,7 @@
 
 #include "math/linear_systems.h"
 #include "scripted/scripted_dialogs.h"
-#include "support/dialog_line_printer.h"
+#include "support/transcript.h"
 
 namespace kalimbra {
 namespace {
@@ -59,7 +59,7 @@ void (*const ACTIONS[])(Dialogs&) = {solveSystem2, solveSystem3, solveSystem4, s
 
 TEST_P(SystemDialogue, MatchesTranscript) {
     const SystemCase& c = GetParam();
-    std::vector<DialogLine> expected;
+    Transcript expected;
     for (std::size_t k = 1; k <= c.asks; ++k) {
         const std::string answer = k <= c.answers.size() ? c.answers[k - 1] : "";
         expected.push_back(DialogLine::ask("Equation " + std::to_string(k) + promptTail(c.size),
@@ -67,9 +67,7 @@ TEST_P(SystemDialogue, MatchesTranscript) {
     }
     if (c.reply) expected.push_back(DialogLine::tell(*c.reply));
 
-    ScriptedDialogs dialogs{c.answers, *c.format};
-    ACTIONS[c.size - 2](dialogs);
-    EXPECT_EQ(dialogs.transcript(), expected);
+    EXPECT_EQ(transcriptOf(ACTIONS[c.size - 2], c.answers, *c.format), expected);
 }
 
 std::string solution(std::initializer_list<const char*> lines) {

@@ -5,7 +5,7 @@
 
 #include "math/sum_product.h"
 #include "scripted/scripted_dialogs.h"
-#include "support/dialog_line_printer.h"
+#include "support/transcript.h"
 
 namespace kalimbra {
 namespace {
@@ -35,13 +35,11 @@ class SumProductDialogue : public testing::TestWithParam<SumProductCase> {};
 // Both answers stay texts, so both are always asked before anything is read.
 TEST_P(SumProductDialogue, MatchesTranscript) {
     const SumProductCase& c = GetParam();
-    std::vector<DialogLine> expected{DialogLine::ask(ASK_SUM, "KALIMBRA PLUS", c.sum),
-                                     DialogLine::ask(ASK_PRODUCT, "KALIMBRA PLUS", c.product)};
+    Transcript expected{DialogLine::ask(ASK_SUM, "KALIMBRA PLUS", c.sum),
+                        DialogLine::ask(ASK_PRODUCT, "KALIMBRA PLUS", c.product)};
     for (const std::string& reply : c.replies) expected.push_back(DialogLine::tell(reply));
 
-    ScriptedDialogs dialogs{{c.sum, c.product}, *c.format};
-    solveSumProduct(dialogs);
-    EXPECT_EQ(dialogs.transcript(), expected);
+    EXPECT_EQ(transcriptOf(solveSumProduct, {c.sum, c.product}, *c.format), expected);
 }
 
 std::string real(const char* x, const char* y) {

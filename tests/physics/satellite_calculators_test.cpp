@@ -4,7 +4,7 @@
 #include "physics/satellite_calculators.h"
 #include "scripted/scripted_dialogs.h"
 #include "shell/action_catalog.h"
-#include "support/dialog_line_printer.h"
+#include "support/transcript.h"
 
 namespace kalimbra {
 namespace {
@@ -35,7 +35,7 @@ struct SatelliteCase {
     CalculatorAction action;
     const NumberFormat* format;
     std::vector<std::string> answers;
-    std::vector<DialogLine> expected;
+    Transcript expected;
 };
 
 // Failures name the row, not its bytes.
@@ -46,9 +46,8 @@ void PrintTo(const SatelliteCase& row, std::ostream* out) {
 class SatelliteDialogue : public testing::TestWithParam<SatelliteCase> {};
 
 TEST_P(SatelliteDialogue, MatchesTranscript) {
-    ScriptedDialogs dialogs{GetParam().answers, *GetParam().format};
-    GetParam().action(dialogs);
-    EXPECT_EQ(dialogs.transcript(), GetParam().expected);
+    EXPECT_EQ(transcriptOf(GetParam().action, GetParam().answers, *GetParam().format),
+              GetParam().expected);
 }
 
 // Every question shows an empty title, except the choice of "Acceleration".
@@ -63,23 +62,23 @@ DialogLine tell(std::string text) {
 }
 
 SatelliteCase speed(const char* name, const NumberFormat& format, std::vector<std::string> answers,
-                    std::vector<DialogLine> expected) {
+                    Transcript expected) {
     return {name, computeSpeed, &format, std::move(answers), std::move(expected)};
 }
 SatelliteCase altitude(const char* name, const NumberFormat& format,
-                       std::vector<std::string> answers, std::vector<DialogLine> expected) {
+                       std::vector<std::string> answers, Transcript expected) {
     return {name, computeAltitude, &format, std::move(answers), std::move(expected)};
 }
 SatelliteCase period(const char* name, const NumberFormat& format, std::vector<std::string> answers,
-                     std::vector<DialogLine> expected) {
+                     Transcript expected) {
     return {name, computePeriod, &format, std::move(answers), std::move(expected)};
 }
 SatelliteCase energies(const char* name, const NumberFormat& format,
-                       std::vector<std::string> answers, std::vector<DialogLine> expected) {
+                       std::vector<std::string> answers, Transcript expected) {
     return {name, computeEnergies, &format, std::move(answers), std::move(expected)};
 }
 SatelliteCase acceleration(const char* name, const NumberFormat& format,
-                           std::vector<std::string> answers, std::vector<DialogLine> expected) {
+                           std::vector<std::string> answers, Transcript expected) {
     return {name, computeAcceleration, &format, std::move(answers), std::move(expected)};
 }
 

@@ -10,6 +10,7 @@
 
 #include "support/fixed_desktop.h"
 #include "support/modal_driver.h"
+#include "ui/qt_text.h"
 
 namespace kalimbra::testing {
 
@@ -33,26 +34,29 @@ namespace {
 // The dialogue so far, and the watch for its next dialog.
 struct Conversation {
     QStringList answers;
-    QStringList lines;
+    Transcript lines;
     QPointer<QObject> watch;
 };
 
 void answerNext(const std::shared_ptr<Conversation>& conversation) {
     conversation->watch = onNextModal([conversation](QWidget* dialog) {
         if (auto* input = qobject_cast<QInputDialog*>(dialog)) {
-            conversation->lines << "ask " + input->labelText();
             auto* field = input->findChild<QLineEdit*>();
             if (!conversation->answers.isEmpty())
                 QTest::keyClicks(field, conversation->answers.takeFirst());
+            conversation->lines.push_back(DialogLine::ask(toUtf8(input->labelText()),
+                                                          toUtf8(input->windowTitle().trimmed()),
+                                                          toUtf8(field->text())));
             answerNext(conversation);
             QTest::keyClick(field, Qt::Key_Return);
         } else if (auto* box = qobject_cast<QMessageBox*>(dialog);
                    box && box->button(QMessageBox::Ok)) {
-            conversation->lines << "tell " + box->text();
+            conversation->lines.push_back(DialogLine::tell(toUtf8(box->text())));
             answerNext(conversation);
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         } else {
-            conversation->lines << QString{"unexpected "} + dialog->metaObject()->className();
+            conversation->lines.push_back(
+                DialogLine::tell(std::string{"unexpected "} + dialog->metaObject()->className()));
             dialog->close();
         }
     });
@@ -60,7 +64,7 @@ void answerNext(const std::shared_ptr<Conversation>& conversation) {
 
 }  // namespace
 
-QStringList talkThrough(QWidget* window, const char* control, const QStringList& answers) {
+Transcript talkThrough(QWidget* window, const char* control, const QStringList& answers) {
     auto conversation = std::make_shared<Conversation>();
     conversation->answers = answers;
     answerNext(conversation);
@@ -70,12 +74,22 @@ QStringList talkThrough(QWidget* window, const char* control, const QStringList&
     return conversation->lines;
 }
 
-QStringList dialogueOfAClick(std::string_view window, const char* control,
-                             const QStringList& answers) {
+Transcript dialogueOfAClick(std::string_view window, const char* control,
+                            const QStringList& answers) {
     FixedDesktop desktop{DialogAnswers::RealDialogs};
     QWidget* shown = desktop.open(window);
-    if (!shown) return {"the window did not open"};
+    if (!shown) return {DialogLine::tell("the window did not open")};
     return talkThrough(shown, control, answers);
 }
 
 }  // namespace kalimbra::testing
+
+namespace kalimbra {
+
+char* toString(const Transcript& transcript) {
+    std::string lines;
+    for (const DialogLine& line : transcript) lines += "\n  " + toJsonLine(line);
+    return qstrdup(lines.c_str());
+}
+
+}  // namespace kalimbra

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string_view>
 
+#include "support/transcript.h"
+
 class QWidget;
 
 namespace kalimbra::testing {
@@ -19,12 +21,20 @@ QPointer<QObject> confirmNextMessage(QString& title, QString& text,
                                      std::function<void()> whileShown = {});
 
 /// Clicks the control through its window and answers every real dialog the click opens: each
-/// input dialog with the next answer, each message box with OK. Returns what they showed, one
-/// line each: "ask " and the prompt, or "tell " and the message.
-QStringList talkThrough(QWidget* window, const char* control, const QStringList& answers);
+/// input dialog with the next answer (then the empty text), each message box with OK. Returns
+/// the transcript of what they showed; a blank title reads as none. A dialog of another kind
+/// is closed and told as "unexpected " and its class.
+Transcript talkThrough(QWidget* window, const char* control, const QStringList& answers);
 
 /// The same for a click on a window opened alone on a FixedDesktop with Qt's real dialogs.
-QStringList dialogueOfAClick(std::string_view window, const char* control,
-                             const QStringList& answers);
+Transcript dialogueOfAClick(std::string_view window, const char* control,
+                            const QStringList& answers);
 
 }  // namespace kalimbra::testing
+
+namespace kalimbra {
+
+/// Transcripts in QCOMPARE failures: one JSON line each.
+char* toString(const Transcript& transcript);
+
+}  // namespace kalimbra

@@ -2,6 +2,7 @@
 // directory of the test's own, and ways to reach the window's parts.
 #pragma once
 
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,15 +19,28 @@ namespace kalimbra::testing {
 
 struct JournalDesktop {
     QTemporaryDir directory;
-    QString path = directory.filePath(QStringLiteral("données/journal.jsonl"));
+    /// Where the journal's directory goes, made only once a calculation is kept.
+    QString directoryPath = directory.filePath(QStringLiteral("données"));
+    QString path = directoryPath + QStringLiteral("/journal.jsonl");
     FixedDesktop desktop;
-    CalculationJournal journal{path, desktop.recorded()};
-    JournalDesktop() { desktop.windows().setJournal(&journal); }
+    CalculationJournal journal;
+
+    /// Calculations and the journal talk through `dialogs`, or the desktop's recorded dialogs.
+    explicit JournalDesktop(Dialogs* dialogs = nullptr)
+        : journal{path, dialogs ? *dialogs : desktop.recorded()} {
+        desktop.windows().setJournal(&journal);
+    }
 
     /// Writes calculations in the journal's file, as an earlier run would have.
     void keep(const std::vector<CalculationRecord>& records) const {
         JournalFile file{path};
         for (const CalculationRecord& record : records) file.write(record);
+    }
+
+    /// Puts a file where the journal's directory goes, so that no calculation can be kept.
+    bool blockDirectory() const {
+        QFile blocking{directoryPath};
+        return blocking.open(QIODevice::WriteOnly);
     }
 
     /// Shows the journal window over `over` and waits until it shows what the file keeps.

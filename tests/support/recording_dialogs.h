@@ -1,26 +1,20 @@
-// Dialogs that record what they tell and ask, and answer every question with the empty text.
+// Dialogs that answer every question with the empty text, in the French format, and keep the
+// transcript of what they asked and told.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "core/dialogs.h"
+#include "support/transcript.h"
 
 namespace kalimbra::testing {
 
-class RecordingDialogs : public Dialogs {
+class RecordingDialogs : public ScriptedDialogs {
   public:
-    std::vector<std::string> told;
-    std::vector<std::string> asked;
+    RecordingDialogs() : ScriptedDialogs(std::vector<std::string>{}, FRENCH_FORMAT) {}
 
-    void tell(std::string_view text) override { told.emplace_back(text); }
-    const NumberFormat& numberFormat() const override { return FRENCH_FORMAT; }
-
-  protected:
-    std::string askWithTitle(std::string_view prompt, std::string_view) override {
-        asked.emplace_back(prompt);
-        return {};
-    }
+    /// The messages told so far, in order.
+    std::vector<std::string> told() const { return messagesOf(transcript()); }
 };
 
 }  // namespace kalimbra::testing

@@ -309,14 +309,13 @@ void EveryWindowTest::actionButtonsRunTheActionsOfTheirRows() {
     QVERIFY(widget);
     for (const kalimbra::Control& row : kalimbra::windowTable(window).controls) {
         if (row.click.kind != Click::Kind::Run) continue;
-        RecordingDialogs alone;
-        row.click.action(alone);
-        QVERIFY(!alone.told.empty());
-        desktop.recorded().asked.clear();
-        desktop.recorded().told.clear();
+        const kalimbra::Transcript alone =
+            kalimbra::transcriptOf(row.click.action, {}, kalimbra::FRENCH_FORMAT);
+        QVERIFY(!kalimbra::messagesOf(alone).empty());
+        const auto before = static_cast<std::ptrdiff_t>(desktop.recorded().transcript().size());
         clickThroughWindow(widget, std::string{row.name}.c_str());
-        QCOMPARE(desktop.recorded().asked, alone.asked);
-        QCOMPARE(desktop.recorded().told, alone.told);
+        const kalimbra::Transcript& all = desktop.recorded().transcript();
+        QCOMPARE(kalimbra::Transcript(all.begin() + before, all.end()), alone);
     }
     QCOMPARE(desktop.windows().loadedWindow(window), widget);
 }
@@ -393,7 +392,7 @@ void EveryWindowTest::closeBoxEndsTheApplicationWithoutMessage() {
     }
     finishEvent();
     QCOMPARE(desktop.ends(), 1);
-    QVERIFY(desktop.recorded().told.empty());
+    QVERIFY(desktop.recorded().transcript().empty());
     QVERIFY(!desktop.windows().loadedWindow(window));
     QVERIFY(!desktop.windows().loadedWindow(kalimbra::mainMenu().name));
     QVERIFY(opened.isNull());

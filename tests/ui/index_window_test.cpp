@@ -83,7 +83,7 @@ void IndexWindowTest::letterOpensItsDestinationAsItsTileDoes() {
     QVERIFY(desktop.windows().loadedWindow(destination));
     QVERIFY(desktop.windows().loadedWindow(destination)->isVisible());
     QTRY_VERIFY(!desktop.windows().loadedWindow(kalimbra::mainMenu().name));
-    QVERIFY(desktop.recorded().told.empty());
+    QVERIFY(desktop.recorded().transcript().empty());
     QCOMPARE(desktop.ends(), 0);
 }
 

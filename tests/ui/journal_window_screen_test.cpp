@@ -123,6 +123,9 @@ void JournalWindowScreenTest::aMinimisedJournalComesBackAndCtrlHBringsItForward(
     window->setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!window->isMinimized());
     QVERIFY(window->isVisible());
+    // The restored journal is activated a moment later: waited for, so that it cannot take the
+    // keyboard back from the window below.
+    QVERIFY(QTest::qWaitForWindowActive(window));
 
     // Ctrl+H in the window below shows it at once, whatever its state, with the keyboard.
     math->activateWindow();

@@ -23,7 +23,6 @@
 using kalimbra::testing::calculate;
 using kalimbra::testing::detailsOf;
 using kalimbra::testing::entriesOf;
-using kalimbra::testing::FixedDesktop;
 using kalimbra::testing::JournalDesktop;
 using kalimbra::testing::onNextModal;
 using kalimbra::testing::rowText;
@@ -65,30 +64,18 @@ kalimbra::CalculationRecord recorded(std::string_view action, std::vector<std::s
 
 // Answers each question in turn and, as each message is told, notes the last message the
 // journal's file then holds: what a program ended while the box shows would have kept.
-class DiskWatchingDialogs : public kalimbra::testing::RecordingDialogs {
+class DiskWatchingDialogs : public kalimbra::ScriptedDialogs {
   public:
-    DiskWatchingDialogs(QString path, std::vector<std::string> answers)
-        : path_(std::move(path)), answers_(std::move(answers)) {}
+    explicit DiskWatchingDialogs(std::vector<std::string> answers)
+        : ScriptedDialogs(std::move(answers), kalimbra::FRENCH_FORMAT) {}
+    QString path;  ///< the journal's file
     std::vector<std::string> onDiskWhenTold;
 
     void tell(std::string_view text) override {
-        const std::vector<kalimbra::CalculationRecord> kept = kalimbra::JournalFile{path_}.read();
+        const std::vector<kalimbra::CalculationRecord> kept = kalimbra::JournalFile{path}.read();
         onDiskWhenTold.push_back(kept.empty() ? std::string{} : kept.back().lastMessage());
-        RecordingDialogs::tell(text);
+        ScriptedDialogs::tell(text);
     }
-
-  protected:
-    std::string askWithTitle(std::string_view prompt, std::string_view title) override {
-        RecordingDialogs::askWithTitle(prompt, title);
-        if (answers_.empty()) return {};
-        std::string answer = answers_.front();
-        answers_.erase(answers_.begin());
-        return answer;
-    }
-
-  private:
-    QString path_;
-    std::vector<std::string> answers_;
 };
 
 }  // namespace
@@ -128,7 +115,7 @@ void JournalWindowTest::showsEachCalculationNewestLastWithItsAnswersStandingOut(
     QCOMPARE(lines.front(), rowText(entries, 0));
     QCOMPARE(lines.value(1), QStringLiteral("Saisissez la valeur de a → ") +
                                  QString::fromUtf8(kalimbra::NO_ANSWER));
-    QCOMPARE(lines.back(), kalimbra::toQString(journal.desktop.recorded().told.front()));
+    QCOMPARE(lines.back(), kalimbra::toQString(journal.desktop.recorded().told().front()));
     const auto heading = formatOf(*details->document(), rowText(entries, 0));
     QVERIFY(heading && heading->fontWeight() == QFont::Bold);
     const auto noAnswer = formatOf(*details->document(), QString::fromUtf8(kalimbra::NO_ANSWER));
@@ -296,26 +283,20 @@ void JournalWindowTest::theApplicationEndsAsBeforeWhateverTheJournalWindow() {
 }
 
 void JournalWindowTest::aJournalThatCannotBeWrittenIsSaidOnceAndCalculationsGoOn() {
-    QTemporaryDir directory;
-    QFile blocking(directory.filePath(QStringLiteral("data")));
-    QVERIFY(blocking.open(QIODevice::WriteOnly));
-    blocking.close();
-    FixedDesktop desktop;
-    kalimbra::CalculationJournal journal{directory.filePath(QStringLiteral("data/journal.jsonl")),
-                                         desktop.recorded()};
-    desktop.windows().setJournal(&journal);
-    QWidget* math = desktop.open("Math");
+    JournalDesktop journal;
+    QVERIFY(journal.blockDirectory());
+    QWidget* math = journal.desktop.open("Math");
     QVERIFY(math);
     calculate(math, "Command3");
     calculate(math, "Command3");
-    const std::vector<std::string>& told = desktop.recorded().told;
+    const std::vector<std::string> told = journal.desktop.recorded().told();
     QCOMPARE(told.size(), std::size_t{3});  // two answers and the journal's message between
     QCOMPARE(told[0], told[2]);
     QVERIFY(told[1].find("n'a pas pu être enregistré") != std::string::npos);
-    journal.showWindow(math);
-    QTRY_COMPARE(entriesOf(journal.window())->model()->rowCount(), 2);
-    QVERIFY(QTest::qWaitFor([&journal] { return !journal.window()->isLoading(); }));
-    QCOMPARE(told.size(), std::size_t{3});
+    journal.journal.showWindow(math);
+    QTRY_COMPARE(entriesOf(journal.journal.window())->model()->rowCount(), 2);
+    QVERIFY(QTest::qWaitFor([&journal] { return !journal.journal.window()->isLoading(); }));
+    QCOMPARE(journal.desktop.recorded().told(), told);
 }
 
 void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItHasOne() {
@@ -432,17 +413,15 @@ void JournalWindowTest::aWindowClosedOrDeletedWhileReadingIsLeftSafely() {
 }
 
 void JournalWindowTest::aMessageIsOnTheDiskBeforeItsBoxWaits() {
-    QTemporaryDir directory;
-    const QString path = directory.filePath(QStringLiteral("journal.jsonl"));
-    DiskWatchingDialogs dialogs{path, {"2", "-6"}};
-    FixedDesktop desktop;
-    kalimbra::CalculationJournal journal{path, dialogs};
-    desktop.windows().setJournal(&journal);
-    QWidget* math = desktop.open("Math");
+    DiskWatchingDialogs dialogs{{"2", "-6"}};
+    JournalDesktop journal{&dialogs};
+    dialogs.path = journal.path;
+    QWidget* math = journal.desktop.open("Math");
     QVERIFY(math);
     calculate(math, "Command3");
-    QCOMPARE(dialogs.told, std::vector<std::string>{"La solution cherchee est  x= 3"});
-    QCOMPARE(dialogs.onDiskWhenTold, dialogs.told);
+    const std::vector<std::string> told = kalimbra::messagesOf(dialogs.transcript());
+    QCOMPARE(told, std::vector<std::string>{"La solution cherchee est  x= 3"});
+    QCOMPARE(dialogs.onDiskWhenTold, told);
 }
 
 QTEST_MAIN(JournalWindowTest)

@@ -123,7 +123,7 @@ void QtWindowManagerTest::closeBoxEndsAtOnceWithoutMessage() {
     QVERIFY(index);
 
     QCOMPARE(app.run([&] { index->close(); }), ENDED);
-    QVERIFY(dialogs.told.empty());
+    QVERIFY(dialogs.transcript().empty());
     QCOMPARE(app.ends, 1);
     QVERIFY(!app.windows.loadedWindow(std::string_view{"index"}));
     flushDeletions();
@@ -145,7 +145,7 @@ void QtWindowManagerTest::keyboardRunsQuiterRightAfterShow() {
     QVERIFY(index);
 
     QCOMPARE(app.run([&] { QTest::keyClick(index->windowHandle(), Qt::Key(key)); }), ENDED);
-    QCOMPARE(dialogs.told, std::vector<std::string>{kalimbra::quitFarewell()});
+    QCOMPARE(dialogs.told(), std::vector<std::string>{kalimbra::quitFarewell()});
 }
 
 void QtWindowManagerTest::unloadThenShowInOneClickKeepsRunningWithAFreshWindow() {
@@ -195,7 +195,7 @@ void QtWindowManagerTest::modalDialogKeepsClicksFromTheWindow() {
     dialogs.tell("Un instant");
 
     QCOMPARE(quiterClicks.count(), 0);
-    QVERIFY(windowDialogs.told.empty());
+    QVERIFY(windowDialogs.transcript().empty());
     QCOMPARE(app.windows.loadedWindow(std::string_view{"index"}), index);
 }
 

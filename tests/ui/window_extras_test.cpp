@@ -3,18 +3,15 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "shell/window_list.h"
-#include "support/fixed_desktop.h"
+#include "support/journal_desktop.h"
 #include "support/popup_menu.h"
-#include "ui/calculation_journal.h"
-#include "ui/journal_window.h"
 #include "ui/qt_text.h"
 #include "ui/window_extras.h"
 
-using kalimbra::testing::FixedDesktop;
+using kalimbra::testing::JournalDesktop;
 using kalimbra::testing::MenuWay;
 using kalimbra::testing::popUpContextMenu;
 
@@ -24,15 +21,6 @@ namespace {
 
 const QString COPY_ENTRY = QString::fromUtf8(kalimbra::COPY_LAST_ANSWER);
 const QString JOURNAL_ENTRY = QString::fromUtf8(kalimbra::SHOW_JOURNAL);
-
-// Windows and the journal for one test, the journal's file in a directory of its own.
-struct JournalDesktop {
-    QTemporaryDir directory;
-    FixedDesktop desktop;
-    kalimbra::CalculationJournal journal{directory.filePath(QStringLiteral("journal.jsonl")),
-                                         desktop.recorded()};
-    JournalDesktop() { desktop.windows().setJournal(&journal); }
-};
 
 }  // namespace
 
@@ -88,7 +76,7 @@ void WindowExtrasTest::ctrlHOpensTheJournalAndTheWindowStays() {
     QCOMPARE(journal.desktop.windows().loadedWindow(window), opened);
     QVERIFY(opened->isVisible());
     QCOMPARE(journal.desktop.ends(), 0);
-    QVERIFY(journal.desktop.recorded().told.empty());
+    QVERIFY(journal.desktop.recorded().transcript().empty());
 }
 
 void WindowExtrasTest::theLastAnswerIsCopiedFromAnyWindow() {
@@ -97,8 +85,8 @@ void WindowExtrasTest::theLastAnswerIsCopiedFromAnyWindow() {
     QVERIFY(math);
     // Every question is answered with the empty text, so the calculation ends on a message.
     QTest::mouseClick(math->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
-    QVERIFY(!journal.desktop.recorded().told.empty());
-    const QString answer = kalimbra::toQString(journal.desktop.recorded().told.back());
+    QVERIFY(!journal.desktop.recorded().told().empty());
+    const QString answer = kalimbra::toQString(journal.desktop.recorded().told().back());
     QCOMPARE(kalimbra::toQString(journal.journal.lastAnswer()), answer);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));

@@ -1,6 +1,7 @@
 // Arbitrary bytes as one journal line and as a whole file: what is read stays within the bounds,
 // comes back the same from its own line, and a file holds one calculation per id; what the file
-// keeps of it fits the capacity and the byte budget, and reads back the same.
+// keeps of it fits the capacity and the byte budget, and reads back the same. The graph of every
+// calculation read, in a comma and a full-stop format, is sound (graph_soundness.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,9 @@
 
 #include <QByteArrayView>
 
+#include "core/number_format.h"
+#include "graph/graph_model.h"
+#include "graph_soundness.h"
 #include "journal/journal_contents.h"
 #include "journal/journal_lines.h"
 
@@ -25,6 +29,14 @@ void checkRecord(const CalculationRecord& record) {
     check(kalimbra::fromJournalLine(kalimbra::toJournalLine(record)) == record);
 }
 
+// As the journal window draws what it read.
+void checkGraphs(const CalculationRecord& record) {
+    for (const kalimbra::NumberFormat* format :
+         {&kalimbra::FRENCH_FORMAT, &kalimbra::ENGLISH_FORMAT})
+        if (const auto graph = kalimbra::graphOf(record, *format))
+            kalimbra::fuzzing::requireSoundGraph(*graph);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> ids;
     for (const CalculationRecord& record : contents.records) {
         checkRecord(record);
+        checkGraphs(record);
         check(record.id.empty() || ids.insert(record.id).second);
     }
     const kalimbra::KeptJournal kept = kalimbra::keepNewest(contents.records);

@@ -123,13 +123,11 @@ void JournalWindowScreenTest::aMinimisedJournalComesBackAndCtrlHBringsItForward(
     window->setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!window->isMinimized());
     QVERIFY(window->isVisible());
-    // The restored journal is activated a moment later: waited for, so that it cannot take the
-    // keyboard back from the window below.
-    QVERIFY(QTest::qWaitForWindowActive(window));
 
-    // Ctrl+H in the window below shows it at once, whatever its state, with the keyboard.
-    math->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(math));
+    // Ctrl+H in the window below shows it at once, whatever its state, with the keyboard. The
+    // journal, restored, asks to be activated a moment later: the window below is asked again
+    // until it has the keyboard.
+    QTRY_VERIFY((math->activateWindow(), math->isActiveWindow()));
     window->setWindowState(Qt::WindowMinimized);
     QVERIFY(window->isMinimized());
     QTest::keyClick(math->focusWidget(), Qt::Key_H, Qt::ControlModifier);

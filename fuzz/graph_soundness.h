@@ -10,8 +10,13 @@
 #include <vector>
 
 #include "graph/graph_model.h"
+#include "support/graph_geometry.h"
 
 namespace kalimbra::fuzzing {
+
+using graph_checks::distanceToPolyline;
+using graph_checks::onBorder;
+using graph_checks::reachInView;
 
 inline void require(bool condition) {
     if (!condition) std::abort();
@@ -35,47 +40,6 @@ inline bool roundTicks(double lo, double hi, double step) {
                        std::abs(mantissa - 5) < 1e-9;
     const double ticks = std::floor(hi / step + 1e-9) - std::ceil(lo / step - 1e-9) + 1;
     return round && ticks >= 4 && ticks <= 10;
-}
-
-inline PlanePoint inUnitSquare(const PlanePoint& p, const GraphView& v) {
-    return {(p.x - v.xMin) / (v.xMax - v.xMin), (p.y - v.yMin) / (v.yMax - v.yMin)};
-}
-
-// Distance from p to the polyline, the view scaled to a unit square.
-inline double distanceToPolyline(const PlanePoint& p, const std::vector<PlanePoint>& line,
-                                 const GraphView& v) {
-    const PlanePoint u = inUnitSquare(p, v);
-    double nearest = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        const PlanePoint a = inUnitSquare(line[i], v);
-        const PlanePoint b = inUnitSquare(line[i + 1], v);
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        const double length2 = dx * dx + dy * dy;
-        const double t =
-            length2 == 0 ? 0
-                         : std::clamp(((u.x - a.x) * dx + (u.y - a.y) * dy) / length2, 0.0, 1.0);
-        nearest = std::min(nearest, std::hypot(a.x + t * dx - u.x, a.y + t * dy - u.y));
-    }
-    return nearest;
-}
-
-inline bool onBorder(const PlanePoint& p, const GraphView& v) {
-    const double tolerance = 1e-9;
-    const double w = v.xMax - v.xMin;
-    const double h = v.yMax - v.yMin;
-    return std::abs(p.x - v.xMin) <= tolerance * w || std::abs(p.x - v.xMax) <= tolerance * w ||
-           std::abs(p.y - v.yMin) <= tolerance * h || std::abs(p.y - v.yMax) <= tolerance * h;
-}
-
-// How far a polyline reaches across the view, the view scaled to a unit square.
-inline double reachInView(const std::vector<PlanePoint>& curve, const GraphView& v) {
-    const auto [left, right] = std::minmax_element(
-        curve.begin(), curve.end(), [](const auto& p, const auto& q) { return p.x < q.x; });
-    const auto [low, high] = std::minmax_element(
-        curve.begin(), curve.end(), [](const auto& p, const auto& q) { return p.y < q.y; });
-    return std::hypot((right->x - left->x) / (v.xMax - v.xMin),
-                      (high->y - low->y) / (v.yMax - v.yMin));
 }
 
 // Something to see or a note alone; a finite view with round ticks; every curve a polyline

@@ -43,6 +43,12 @@ JournalContents readJournalContents(QByteArrayView content) {
     return contents;
 }
 
+void dropBeyondCapacity(std::vector<CalculationRecord>& records) {
+    if (records.size() > JOURNAL_CAPACITY)
+        records.erase(records.begin(),
+                      records.end() - static_cast<std::ptrdiff_t>(JOURNAL_CAPACITY));
+}
+
 // Each record is made into its line once: to weigh it, then to write it.
 KeptJournal keepNewest(std::vector<CalculationRecord> records) {
     std::vector<QByteArray> lines;

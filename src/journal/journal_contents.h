@@ -38,6 +38,9 @@ std::size_t countLines(QByteArrayView content);
 /// The calculations of a file's content; blank lines are skipped.
 JournalContents readJournalContents(QByteArrayView content);
 
+/// Keeps the newest JOURNAL_CAPACITY of `records` (oldest first), as a reader shows them.
+void dropBeyondCapacity(std::vector<CalculationRecord>& records);
+
 /// What the file keeps of a journal's calculations, oldest first.
 struct KeptJournal {
     std::vector<CalculationRecord> records;

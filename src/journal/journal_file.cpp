@@ -122,11 +122,8 @@ std::vector<CalculationRecord> JournalFile::settle(const JournalDirectory& direc
     JournalContents contents = readJournalContents(*content);
     // Within the writer's bounds, the file stays as it is.
     if (!contents.damaged && !overWriterBounds(content->size(), lines)) {
-        std::vector<CalculationRecord>& records = contents.records;
-        if (records.size() > JOURNAL_CAPACITY)
-            records.erase(records.begin(),
-                          records.end() - static_cast<std::ptrdiff_t>(JOURNAL_CAPACITY));
-        return std::move(records);
+        dropBeyondCapacity(contents.records);
+        return std::move(contents.records);
     }
     KeptJournal kept = keepNewest(std::move(contents.records));
     bool written = true;

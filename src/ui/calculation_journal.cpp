@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 
+#include "journal/journal_contents.h"
 #include "journal/journaling_dialogs.h"
 #include "shell/action_catalog.h"
 #include "ui/journal_window.h"
@@ -91,9 +92,7 @@ std::vector<CalculationRecord> CalculationJournal::readWithUnwritten() {
         if (std::none_of(records.begin(), records.end(),
                          [&](const CalculationRecord& read) { return read.id == record.id; }))
             records.push_back(record);
-    if (records.size() > JOURNAL_CAPACITY)
-        records.erase(records.begin(),
-                      records.end() - static_cast<std::ptrdiff_t>(JOURNAL_CAPACITY));
+    dropBeyondCapacity(records);
     return records;
 }
 

@@ -17,4 +17,18 @@ void tellFailure(Dialogs& dialogs, Tail tail, FailureKind kind) {
     }
 }
 
+Ending endingOf(FailureKind kind) {
+    switch (kind) {
+        case FailureKind::BadNumber:
+            return Ending::BadNumber;
+        case FailureKind::DivisionByZero:
+            return Ending::DivisionByZero;
+        case FailureKind::Overflow:
+            return Ending::Overflow;
+        case FailureKind::InvalidArgument:
+            return Ending::InvalidArgument;
+    }
+    return Ending::Overflow;
+}
+
 }  // namespace kalimbra

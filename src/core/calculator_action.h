@@ -6,6 +6,7 @@
 
 #include "core/dialogs.h"
 #include "core/failure.h"
+#include "core/outcome.h"
 
 namespace kalimbra {
 
@@ -29,6 +30,25 @@ void runAction(Dialogs& dialogs, Tail tail, Steps&& steps) {
     try {
         steps();
     } catch (const Failure& failure) {
+        tellFailure(dialogs, tail, failure.kind);
+    }
+}
+
+/// The ending of a calculation stopped by a failure of that kind.
+Ending endingOf(FailureKind kind);
+
+/// Runs the steps of a calculation that states what it found. The steps fill in `outcome` as they
+/// read and work, and state it themselves before their last message; a Failure thrown by a step
+/// sets its ending (keeping the question the steps named for a BadNumber), states it, then ends
+/// through the tail.
+template <class Steps>
+void runAction(Dialogs& dialogs, Tail tail, Outcome& outcome, Steps&& steps) {
+    try {
+        steps();
+    } catch (const Failure& failure) {
+        outcome.ending = endingOf(failure.kind);
+        if (failure.kind != FailureKind::BadNumber) outcome.question = 0;
+        dialogs.state(outcome);
         tellFailure(dialogs, tail, failure.kind);
     }
 }

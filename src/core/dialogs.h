@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/number_format.h"
+#include "core/outcome.h"
 #include "core/value.h"
 
 namespace kalimbra {
@@ -38,6 +39,9 @@ class Dialogs {
     virtual void tell(std::string_view text) = 0;
     /// The user's number format, for reading answers and showing numbers.
     virtual const NumberFormat& numberFormat() const = 0;
+    /// What the calculation found, stated once before its last message (or as it ends without
+    /// one). Shows nothing: the dialogs that keep a record of the calculation keep this too.
+    virtual void state(const Outcome& outcome) { static_cast<void>(outcome); }
 
   protected:
     /// The toolkit's input dialog, given the title text as it must appear.

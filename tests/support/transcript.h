@@ -3,6 +3,7 @@
 // In namespace kalimbra, beside DialogLine, so that gtest's `testing` stays unshadowed.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,6 +26,14 @@ inline Transcript transcriptOf(CalculatorAction action, std::vector<std::string>
     ScriptedDialogs dialogs{std::move(answers), format};
     action(dialogs);
     return dialogs.transcript();
+}
+
+/// What `action` states it found when its questions get `answers` in turn, then the empty text.
+inline std::optional<Outcome> outcomeOf(CalculatorAction action, std::vector<std::string> answers,
+                                        const NumberFormat& format) {
+    ScriptedDialogs dialogs{std::move(answers), format};
+    action(dialogs);
+    return dialogs.outcome();
 }
 
 /// The messages of a transcript, in order.

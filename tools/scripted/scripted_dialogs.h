@@ -38,7 +38,10 @@ class ScriptedDialogs : public Dialogs {
 
     void tell(std::string_view text) override;
     const NumberFormat& numberFormat() const override { return format_; }
+    void state(const Outcome& outcome) override { outcome_ = outcome; }
     const std::vector<DialogLine>& transcript() const { return transcript_; }
+    /// The outcome the calculation stated last, if any.
+    const std::optional<Outcome>& outcome() const { return outcome_; }
 
   protected:
     std::string askWithTitle(std::string_view prompt, std::string_view shownTitle) override;
@@ -50,6 +53,7 @@ class ScriptedDialogs : public Dialogs {
     NumberFormat format_;
     LineObserver observer_;
     std::vector<DialogLine> transcript_;
+    std::optional<Outcome> outcome_;
 };
 
 /// One transcript line as JSON, for the dialogue tool.

@@ -1,9 +1,12 @@
 // What the journal keeps of one calculation: when, which one, and what passed through its dialogs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/outcome.h"
 
 namespace kalimbra {
 
@@ -28,6 +31,9 @@ struct CalculationRecord {
     std::string calculation;  ///< the caption of the button that ran it
     std::string action;       ///< the calculation's name in the catalogue ("solveFirstDegree")
     std::vector<JournalStep> steps;
+    /// What the calculation stated it found; none before it states it, or when the record was
+    /// kept without one (an older program) or with one that cannot be read back.
+    std::optional<Outcome> outcome;
 
     /// The last message the calculation showed, or the empty text.
     std::string lastMessage() const;

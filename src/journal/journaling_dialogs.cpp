@@ -13,6 +13,11 @@ void JournalingDialogs::tell(std::string_view text) {
     shown_.tell(text);
 }
 
+void JournalingDialogs::state(const Outcome& outcome) {
+    record_.outcome = outcome;
+    shown_.state(outcome);
+}
+
 std::string JournalingDialogs::askWithTitle(std::string_view prompt, std::string_view shownTitle) {
     // The title is already the text to show; as a text value it shows exactly so.
     std::string answer = shown_.ask(prompt, Title::of(Value::text(std::string{shownTitle})));

@@ -20,6 +20,8 @@ class JournalingDialogs : public Dialogs {
     JournalingDialogs(Dialogs& shown, CalculationRecord started, MessageRecorded recorded = {});
 
     void tell(std::string_view text) override;
+    /// Kept in the record, which is written with the message that follows.
+    void state(const Outcome& outcome) override;
     const NumberFormat& numberFormat() const override { return shown_.numberFormat(); }
 
     const CalculationRecord& record() const { return record_; }

@@ -56,7 +56,8 @@ void CalculationJournal::run(const Control& button, std::string_view window) {
                                   .window = std::string{window},
                                   .calculation = button.caption,
                                   .action = std::string{button.click.action.name},
-                                  .steps = {}},
+                                  .steps = {},
+                                  .outcome = {}},
                                  keep};
     button.click.action.run(journaling);
     const CalculationRecord& record = journaling.record();

@@ -19,7 +19,8 @@ Radical radicalOf(const mpq_class& rational, const mpq_class& factor, const Squa
 std::optional<Radical> radicalOf(const mpq_class& rational, const mpq_class& factor,
                                  const mpq_class& value);
 
-/// √value for a whole value of at least 0, as small as the squares of 16-bit numbers.
+/// √value for a whole value of at least 0; always written for values up to 10^15, such as
+/// x² + y² on 16-bit parts.
 std::optional<Radical> rootOfWhole(std::int64_t value);
 
 }  // namespace kalimbra

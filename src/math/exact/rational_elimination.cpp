@@ -23,8 +23,8 @@ SystemSolution solveExactly(AugmentedMatrix rows) {
         ++rank;
     }
     const int coefficientRank = static_cast<int>(rank);
-    // Rows left without a pivot read 0 = right-hand side; one that is not 0 = 0 adds a pivot
-    // in the last column, and no other row can add another.
+    // Rows left without a pivot read 0 = right-hand side; a nonzero one among them makes the
+    // right-hand sides one more pivot column, and only one.
     for (std::size_t row = rank; row < rows.size(); ++row)
         if (sgn(rows[row][unknowns]) != 0)
             return {SystemSolution::Kind::None, {}, coefficientRank, coefficientRank + 1};

@@ -210,6 +210,16 @@ void setKey(QJsonObject& object, const char* key, const QJsonValue& value) {
 
 const std::string TOO_MANY_DIGITS(MOST_DIGITS + 1, '7');
 
+// A system read whole, but of one unknown more than any calculation solves.
+void sevenUnknowns(QJsonObject& object) {
+    setKey(object, "unknowns", 7);
+    setKey(object, "typedEquations", repeated(7, "1;1;1;1;1;1;1;1"));
+    setKey(object, "matrix", repeated(7, repeated(8, "1")));
+    setKey(object, "rank", 1);
+    setKey(object, "augmentedRank", 1);
+    setKey(object, "solution", QJsonArray{});
+}
+
 std::vector<MalformedCase> malformedCases() {
     const auto typedA = [](const QJsonValue& typed) {
         return [typed](QJsonObject& o) {
@@ -264,10 +274,9 @@ std::vector<MalformedCase> malformedCases() {
         {"UsedEmpty", "firstDegree", usedA("")},
         {"ShownXNotANumber", "firstDegree", [](QJsonObject& o) { setKey(o, "shownX", true); }},
         {"MissingField", "firstDegree", [](QJsonObject& o) { o.remove(QLatin1StringView("b")); }},
-        {"SevenUnknowns", "linearSystem", [](QJsonObject& o) { setKey(o, "unknowns", 7); }},
+        {"SevenUnknowns", "linearSystem", sevenUnknowns},
         {"NegativeUnknowns", "linearSystem", [](QJsonObject& o) { setKey(o, "unknowns", -1); }},
         {"MoreRowsThanUnknowns", "linearSystem", matrix(repeated(3, goodRow))},
-        {"SevenRows", "linearSystem", matrix(repeated(7, goodRow))},
         {"RowTooShort", "linearSystem", matrix(QJsonArray{goodRow, QJsonArray{"1", "2"}})},
         {"RowTooLong", "linearSystem", matrix(QJsonArray{goodRow, QJsonArray{"1", "2", "3", "4"}})},
         {"RowNotAnArray", "linearSystem", matrix(QJsonArray{goodRow, "1;2;3"})},

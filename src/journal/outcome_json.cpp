@@ -72,8 +72,18 @@ bool typedWithinBounds(const std::string& typed) {
     return utf16Length(typed) <= LONGEST_ANSWER;
 }
 
+// JSON has no numbers beyond the finite ones: an outcome holding another is not kept.
+bool finite(double number) {
+    return std::isfinite(number);
+}
+
+bool optionalFinite(const std::optional<double>& number) {
+    return !number || finite(*number);
+}
+
 bool readingWithinBounds(const Reading& reading) {
-    return typedWithinBounds(reading.typed) && optionalRationalWithinBounds(reading.exact);
+    return typedWithinBounds(reading.typed) && optionalRationalWithinBounds(reading.exact) &&
+           optionalFinite(reading.used);
 }
 
 bool labelWithinBounds(const std::string& label) {
@@ -87,12 +97,15 @@ bool allWithin(const std::vector<Item>& items, std::size_t most, Check check) {
 
 bool rootsWithinBounds(const QuadraticRoots& roots) {
     return optionalRationalWithinBounds(roots.exactDiscriminant) &&
+           optionalFinite(roots.discriminant) &&
            allWithin(roots.exact, MOST_ROOTS,
                      [](const ExactComplex& root) {
                          return radicalWithinBounds(root.real) &&
                                 radicalWithinBounds(root.imaginary);
                      }) &&
-           roots.computed.size() <= MOST_ROOTS;
+           allWithin(roots.computed, MOST_ROOTS, [](const ComputedComplex& root) {
+               return finite(root.real) && finite(root.imaginary);
+           });
 }
 
 bool measureReadingWithinBounds(const MeasureReading& input) {
@@ -101,12 +114,13 @@ bool measureReadingWithinBounds(const MeasureReading& input) {
 }
 
 bool measureWithinBounds(const Measure& measure) {
-    return labelWithinBounds(measure.name) && labelWithinBounds(measure.unit);
+    return labelWithinBounds(measure.name) && labelWithinBounds(measure.unit) &&
+           finite(measure.value);
 }
 
 bool foundWithinBounds(const FirstDegreeOutcome& found) {
     return readingWithinBounds(found.a) && readingWithinBounds(found.b) &&
-           optionalRationalWithinBounds(found.exactX);
+           optionalRationalWithinBounds(found.exactX) && optionalFinite(found.shownX);
 }
 
 bool foundWithinBounds(const SecondDegreeOutcome& found) {
@@ -129,8 +143,9 @@ bool foundWithinBounds(const LinearSystemOutcome& found) {
     return allWithin(found.typedEquations, most, typedWithinBounds) &&
            allWithin(found.matrix, most, rowWithinBounds) && found.rank >= 0 &&
            found.rank <= unknowns && found.augmentedRank >= 0 && found.augmentedRank <= unknowns &&
-           allWithin(found.solution, most,
-                     [](const SystemValue& value) { return rationalWithinBounds(value.exact); });
+           allWithin(found.solution, most, [](const SystemValue& value) {
+               return rationalWithinBounds(value.exact) && finite(value.shown);
+           });
 }
 
 bool foundWithinBounds(const ComplexOperationOutcome& found) {
@@ -143,7 +158,8 @@ bool foundWithinBounds(const ComplexOperationOutcome& found) {
 bool foundWithinBounds(const ModulusArgumentOutcome& found) {
     return readingWithinBounds(found.real) && readingWithinBounds(found.imaginary) &&
            (!found.exactModulus || radicalWithinBounds(*found.exactModulus)) &&
-           optionalRationalWithinBounds(found.argumentOverPi);
+           optionalFinite(found.modulus) && optionalFinite(found.cosine) &&
+           optionalFinite(found.sine) && optionalRationalWithinBounds(found.argumentOverPi);
 }
 
 bool foundWithinBounds(const SatelliteOutcome& found) {
@@ -155,7 +171,7 @@ bool foundWithinBounds(const SatelliteOutcome& found) {
 
 bool foundWithinBounds(const CombustionOutcome& found) {
     return allWithin(found.inputs, MOST_FUEL_INPUTS, measureReadingWithinBounds) &&
-           found.coefficients.size() <= MOST_COEFFICIENTS &&
+           allWithin(found.coefficients, MOST_COEFFICIENTS, finite) &&
            allWithin(found.exactCoefficients, MOST_COEFFICIENTS, rationalWithinBounds) &&
            allWithin(found.clearedCoefficients, MOST_COEFFICIENTS, rationalWithinBounds);
 }
@@ -172,7 +188,8 @@ QString qText(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The shortest text that reads back as the same double, the sign of zero included.
+// The shortest text that reads back as the same double, the sign of zero included ("inf" and
+// "nan" beyond the finite numbers, which the journal does not keep).
 QString numberText(double number) {
     if (std::isnan(number)) return QStringLiteral("nan");
     std::array<char, LONGEST_NUMBER_TEXT> buffer{};
@@ -367,12 +384,10 @@ std::string labelText(const QJsonValue& value) {
 
 double numberOf(const QJsonValue& value) {
     const std::string text = textOf(value, LONGEST_NUMBER_TEXT);
-    if (text == "nan") return std::numeric_limits<double>::quiet_NaN();
-    if (text == "inf") return std::numeric_limits<double>::infinity();
-    if (text == "-inf") return -std::numeric_limits<double>::infinity();
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    // Beyond the range of doubles ("1e999") from_chars reports out of range.
+    // Beyond the range of doubles ("1e999") from_chars reports out of range; "inf" and "nan" it
+    // reads, and they are refused as not finite.
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number))
         throw Malformed{};
     return number;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -86,8 +85,7 @@ std::vector<KindCase> everyKind() {
                            {{"h", "km", reading("7000", "7000", 7000)},
                             {"m", "kg", {"abc", std::nullopt, std::nullopt}}},
                            {{"G", "N·m²/kg²", 6.67e-11}, {"π", "", 3.14159}},
-                           {{"a", "N", std::numeric_limits<double>::quiet_NaN()},
-                            {"v", "m/s", -std::numeric_limits<double>::infinity()}},
+                           {{"a", "N", 9.749169840648326}, {"v", "m/s", -7903.349363974359}},
                            "Jean \"d'Arc\" 😀"}}},
         {"combustion",
          {Ending::Refused, 1,
@@ -102,12 +100,6 @@ std::vector<KindCase> everyKind() {
     };
 }
 
-// Outcomes holding NaN never compare equal: compare their JSON, which spells NaN one way.
-QByteArray jsonText(const std::optional<Outcome>& outcome) {
-    if (!outcome) return "none";
-    return QJsonDocument(outcomeToJson(*outcome)).toJson(QJsonDocument::Compact);
-}
-
 class EveryKind : public testing::TestWithParam<KindCase> {};
 
 TEST_P(EveryKind, ComesBackFromItsJson) {
@@ -115,13 +107,7 @@ TEST_P(EveryKind, ComesBackFromItsJson) {
     const QJsonObject json = outcomeToJson(outcome);
     EXPECT_EQ(json.value(QLatin1StringView("kind")).toString().toStdString(), GetParam().name);
     EXPECT_EQ(json.value(QLatin1StringView("version")).toInt(), 1);
-    const std::optional<Outcome> back = outcomeFromJson(json);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->found.index(), outcome.found.index());
-    EXPECT_EQ(jsonText(back), jsonText(outcome));
-    if (std::string_view{GetParam().name} != "satellite") {
-        EXPECT_EQ(back, outcome);
-    }
+    EXPECT_EQ(outcomeFromJson(json), outcome);
 }
 
 TEST_P(EveryKind, ComesBackFromAJournalLine) {
@@ -132,23 +118,14 @@ TEST_P(EveryKind, ComesBackFromAJournalLine) {
                                    .action = "a",
                                    .steps = {JournalStep::message("m")},
                                    .outcome = GetParam().outcome};
-    const std::optional<CalculationRecord> back = fromJournalLine(toJournalLine(record));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(jsonText(back->outcome), jsonText(record.outcome));
-    CalculationRecord withoutOutcome = *back;
-    withoutOutcome.outcome.reset();
-    EXPECT_EQ(withoutOutcome,
-              (CalculationRecord{record.when, record.id, record.window, record.calculation,
-                                 record.action, record.steps, std::nullopt}));
+    EXPECT_EQ(fromJournalLine(toJournalLine(record)), record);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, testing::ValuesIn(everyKind()),
                          [](const auto& info) { return std::string{info.param.name}; });
 
 TEST(OutcomeJsonTest, DoublesComeBackBitForBit) {
-    for (const double number :
-         {0.1, 1.0 / 3, 5e-324, 1.7976931348623157e308, -0.0, -2.5e-310,
-          std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+    for (const double number : {0.1, 1.0 / 3, 5e-324, 1.7976931348623157e308, -0.0, -2.5e-310}) {
         Outcome outcome{Ending::Answered, 0, FirstDegreeOutcome{}};
         std::get<FirstDegreeOutcome>(outcome.found).shownX = number;
         const auto back = outcomeFromJson(outcomeToJson(outcome));
@@ -158,11 +135,36 @@ TEST(OutcomeJsonTest, DoublesComeBackBitForBit) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(*shown), std::bit_cast<std::uint64_t>(number))
             << number;
     }
-    Outcome outcome{Ending::Answered, 0, FirstDegreeOutcome{}};
-    std::get<FirstDegreeOutcome>(outcome.found).shownX = std::nan("");
-    const auto back = outcomeFromJson(outcomeToJson(outcome));
-    ASSERT_TRUE(back);
-    EXPECT_TRUE(std::isnan(std::get<FirstDegreeOutcome>(back->found).shownX.value_or(0)));
+}
+
+// JSON has no numbers beyond the finite ones: such an outcome stays out of the journal line.
+TEST(OutcomeJsonTest, AnOutcomeWithANumberThatIsNotFiniteIsNotKept) {
+    static constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    static constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    const std::vector<std::function<void(SatelliteOutcome&)>> changes{
+        [](SatelliteOutcome& found) { found.results[0].value = NOT_A_NUMBER; },
+        [](SatelliteOutcome& found) { found.constants[1].value = -INFINITE; },
+        [](SatelliteOutcome& found) { found.inputs[0].reading.used = INFINITE; },
+    };
+    for (const auto& change : changes) {
+        Outcome outcome{Ending::Answered, 0,
+                        SatelliteOutcome{SatelliteOutcome::Quantity::Speed,
+                                         {{"h", "km", reading("7000", "7000", 7000)}},
+                                         {{"G", "", 6.67e-11}, {"M", "kg", 5.97e24}},
+                                         {{"v", "m/s", 7903.3}},
+                                         "Sat"}};
+        ASSERT_TRUE(outcomeWithinBounds(outcome));
+        change(std::get<SatelliteOutcome>(outcome.found));
+        EXPECT_FALSE(outcomeWithinBounds(outcome));
+        EXPECT_FALSE(outcomeFromJson(outcomeToJson(outcome)));
+        CalculationRecord record;
+        record.when = "w";
+        record.calculation = "c";
+        record.outcome = outcome;
+        const auto back = fromJournalLine(toJournalLine(record));
+        ASSERT_TRUE(back);
+        EXPECT_FALSE(back->outcome);
+    }
 }
 
 // ---- Malformed outcomes: each a change to a good one.
@@ -268,8 +270,9 @@ std::vector<MalformedCase> malformedCases() {
          exactA(QString::fromStdString(TOO_MANY_DIGITS + "/2"))},
         {"UsedAsJsonNumber", "firstDegree", usedA(2.5)},
         {"UsedBeyondDoubles", "firstDegree", usedA("1e999")},
+        {"UsedInfinite", "firstDegree", usedA("inf")},
         {"UsedInfinitySpelledOut", "firstDegree", usedA("infinity")},
-        {"UsedNegativeNan", "firstDegree", usedA("-nan")},
+        {"UsedNotANumber", "firstDegree", usedA("nan")},
         {"UsedWithTrailingText", "firstDegree", usedA("2.5x")},
         {"UsedEmpty", "firstDegree", usedA("")},
         {"ShownXNotANumber", "firstDegree", [](QJsonObject& o) { setKey(o, "shownX", true); }},

@@ -387,8 +387,10 @@ double numberOf(const QJsonValue& value) {
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     // Beyond the range of doubles ("1e999") from_chars reports out of range; "inf" and "nan" it
-    // reads, and they are refused as not finite.
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number))
+    // reads, and they are refused as not finite. Only the shortest text is taken ("2.5", not
+    // "2.50"), so that a number written back takes no more room than it was read in.
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number) ||
+        numberText(number) != value.toString())
         throw Malformed{};
     return number;
 }

@@ -275,6 +275,8 @@ std::vector<MalformedCase> malformedCases() {
         {"UsedNotANumber", "firstDegree", usedA("nan")},
         {"UsedWithTrailingText", "firstDegree", usedA("2.5x")},
         {"UsedEmpty", "firstDegree", usedA("")},
+        {"UsedNotInItsShortestText", "firstDegree", usedA("2.50")},
+        {"UsedWithAPlusInTheExponent", "firstDegree", usedA("2.5e+0")},
         {"ShownXNotANumber", "firstDegree", [](QJsonObject& o) { setKey(o, "shownX", true); }},
         {"MissingField", "firstDegree", [](QJsonObject& o) { o.remove(QLatin1StringView("b")); }},
         {"SevenUnknowns", "linearSystem", sevenUnknowns},

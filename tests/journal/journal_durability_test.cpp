@@ -62,7 +62,8 @@ QByteArray linesOf(int first, int last) {
                                   .window = "Math",
                                   .calculation = "Calcul " + std::to_string(number),
                                   .action = "solveFirstDegree",
-                                  .steps = {}}) +
+                                  .steps = {},
+                                  .outcome = {}}) +
                    '\n';
     return content;
 }

@@ -37,7 +37,8 @@ CalculationRecord numbered(int number) {
             .window = "Math",
             .calculation = "Calcul " + std::to_string(number),
             .action = "solveFirstDegree",
-            .steps = {}};
+            .steps = {},
+            .outcome = {}};
 }
 
 QByteArray readAll(const QString& path) {

@@ -19,7 +19,8 @@ CalculationRecord started() {
             .window = "Math",
             .calculation = "aX + b = 0",
             .action = "solveFirstDegree",
-            .steps = {}};
+            .steps = {},
+            .outcome = {}};
 }
 
 struct RecordedCase {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/answer_fields.h"
@@ -12,6 +13,7 @@
 #include "math/exact/fraction_beside.h"
 #include "math/exact/nearest_double.h"
 #include "math/exact/rational_elimination.h"
+#include "math/exact/rational_text.h"
 
 namespace kalimbra {
 namespace {
@@ -24,16 +26,23 @@ std::string wrongCountMessage(int k, int expected) {
            " nombres separes par des points-virgules !";
 }
 
+struct ShownSolution {
+    std::string message;
+    std::vector<SystemValue> values;
+};
+
 // "x= 0,714285714285714 (5/7)": the fraction only where the decimal falls short of it.
-std::string solutionMessage(const std::vector<mpq_class>& values, const NumberFormat& format) {
-    std::string message = "La solution du systeme est :";
+ShownSolution shownSolution(const std::vector<mpq_class>& values, const NumberFormat& format) {
+    ShownSolution shown{"La solution du systeme est :", {}};
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string decimal = toText(nearestDouble(values[i]), format);
-        message += '\n' + std::string(1, UNKNOWNS[i]) + "= " + decimal;
-        if (const auto fraction = fractionBeside(values[i], decimal, format))
-            message += " (" + *fraction + ')';
+        const double decimal = nearestDouble(values[i]);
+        const std::string decimalText = toText(decimal, format);
+        const auto fraction = fractionBeside(values[i], decimalText, format);
+        shown.message += '\n' + std::string(1, UNKNOWNS[i]) + "= " + decimalText;
+        if (fraction) shown.message += " (" + *fraction + ')';
+        shown.values.push_back({rationalOf(values[i]), decimal, fraction.has_value()});
     }
-    return message;
+    return shown;
 }
 
 // "Equation 1 : a x + b y = c. Saisissez a;b;c separes par des points-virgules." for 2 unknowns.
@@ -53,30 +62,51 @@ std::string equationPrompt(int size, int k) {
 }
 
 void solveLinearSystem(Dialogs& dialogs, int size) {
-    runAction(dialogs, Tail::Full, [&] {
+    Outcome outcome;
+    auto& found = outcome.found.emplace<LinearSystemOutcome>();
+    found.unknowns = size;
+    runAction(dialogs, Tail::Full, outcome, [&] {
         const NumberFormat& format = dialogs.numberFormat();
         const int fieldCount = size + 1;
         AugmentedMatrix rows;
         for (int k = 1; k <= size; ++k) {
             const std::string answer = dialogs.ask(equationPrompt(size, k));
+            found.typedEquations.push_back(answer);
+            outcome.question = k;
             const std::vector<std::string_view> fields = answerFields(answer);
             if (static_cast<int>(fields.size()) != fieldCount) {
+                outcome.ending = Ending::Refused;
+                dialogs.state(outcome);
                 dialogs.tell(wrongCountMessage(k, fieldCount));
                 return;
             }
             auto& row = rows.emplace_back();
             for (const std::string_view field : fields)
                 row.push_back(readExactNumber(field, format));
+            auto& exactRow = found.matrix.emplace_back();
+            for (const mpq_class& entry : row) exactRow.push_back(rationalOf(entry));
         }
+        outcome.question = 0;
         const SystemSolution solution = solveExactly(std::move(rows));
+        found.rank = solution.rank;
+        found.augmentedRank = solution.augmentedRank;
         switch (solution.kind) {
-            case SystemSolution::Kind::One:
-                dialogs.tell(solutionMessage(solution.values, format));
+            case SystemSolution::Kind::One: {
+                ShownSolution shown = shownSolution(solution.values, format);
+                found.solution = std::move(shown.values);
+                outcome.ending = Ending::Answered;
+                dialogs.state(outcome);
+                dialogs.tell(shown.message);
                 return;
+            }
             case SystemSolution::Kind::None:
+                outcome.ending = Ending::NoSolution;
+                dialogs.state(outcome);
                 dialogs.tell("Ce systeme n'admet aucune solution !");
                 return;
             case SystemSolution::Kind::Infinitely:
+                outcome.ending = Ending::InfinitelyMany;
+                dialogs.state(outcome);
                 dialogs.tell("Ce systeme admet une infinite de solutions !");
                 return;
         }

@@ -22,15 +22,19 @@ SystemSolution solveExactly(AugmentedMatrix rows) {
         }
         ++rank;
     }
-    // Rows left without a pivot read 0 = right-hand side.
+    const int coefficientRank = static_cast<int>(rank);
+    // Rows left without a pivot read 0 = right-hand side; one that is not 0 = 0 adds a pivot
+    // in the last column, and no other row can add another.
     for (std::size_t row = rank; row < rows.size(); ++row)
-        if (sgn(rows[row][unknowns]) != 0) return {SystemSolution::Kind::None, {}};
-    if (rank < unknowns) return {SystemSolution::Kind::Infinitely, {}};
+        if (sgn(rows[row][unknowns]) != 0)
+            return {SystemSolution::Kind::None, {}, coefficientRank, coefficientRank + 1};
+    if (rank < unknowns)
+        return {SystemSolution::Kind::Infinitely, {}, coefficientRank, coefficientRank};
 
     // Full rank: row i is x_i = right-hand side.
     std::vector<mpq_class> values;
     for (const auto& row : rows) values.push_back(row[unknowns]);
-    return {SystemSolution::Kind::One, std::move(values)};
+    return {SystemSolution::Kind::One, std::move(values), coefficientRank, coefficientRank};
 }
 
 }  // namespace kalimbra

@@ -14,6 +14,8 @@ struct SystemSolution {
     enum class Kind { One, None, Infinitely };
     Kind kind;
     std::vector<mpq_class> values;  ///< One: the value of each unknown, in order
+    int rank = 0;                   ///< of the coefficients
+    int augmentedRank = 0;          ///< of the coefficients with the right-hand sides
 };
 
 /// Gauss-Jordan elimination with exact arithmetic: no tolerance, so a singular system is

@@ -55,19 +55,58 @@ std::string replyToName(const Element& element) {
     return std::string{element.symbol} + ", masse atomique " + std::string{element.mass};
 }
 
-std::string elementReply(std::string_view typed) {
+namespace {
+
+// The row a typed key finds, compared exactly: symbols first, then names, in table order.
+struct KeyMatch {
+    const Element* element = nullptr;
+    ElementLookupOutcome::Match match = ElementLookupOutcome::Match::None;
+};
+
+KeyMatch matchKey(std::string_view typed) {
     for (const Element& element : PeriodicTable)
-        if (element.symbol == typed) return replyToSymbol(element);
+        if (element.symbol == typed) return {&element, ElementLookupOutcome::Match::Symbol};
     for (const Element& element : PeriodicTable)
-        if (element.name == typed) return replyToName(element);
+        if (element.name == typed) return {&element, ElementLookupOutcome::Match::Name};
+    return {};
+}
+
+std::string replyTo(const KeyMatch& found) {
+    switch (found.match) {
+        case ElementLookupOutcome::Match::Symbol:
+            return replyToSymbol(*found.element);
+        case ElementLookupOutcome::Match::Name:
+            return replyToName(*found.element);
+        case ElementLookupOutcome::Match::None:
+            break;
+    }
     return std::string{NOT_FOUND};
 }
 
+}  // namespace
+
+std::string elementReply(std::string_view typed) {
+    return replyTo(matchKey(typed));
+}
+
 void lookUpElement(Dialogs& dialogs) {
+    Outcome outcome{Ending::Unfinished, 0, ElementLookupOutcome{}};
     // The answer is only compared as text, so no step can fail.
-    runAction(dialogs, Tail::None, [&] {
+    runAction(dialogs, Tail::None, outcome, [&] {
         dialogs.tell(INTRODUCTION);
-        dialogs.tell(elementReply(dialogs.ask(QUESTION)));
+        std::string typed = dialogs.ask(QUESTION);
+        const KeyMatch found = matchKey(typed);
+        ElementLookupOutcome& lookup = std::get<ElementLookupOutcome>(outcome.found);
+        lookup.match = found.match;
+        if (found.element) {
+            lookup.atomicNumber = found.element->atomicNumber;
+            lookup.symbol = found.element->symbol;
+            lookup.name = found.element->name;
+        }
+        lookup.typed = std::move(typed);
+        outcome.ending = found.element ? Ending::Answered : Ending::NoSolution;
+        dialogs.state(outcome);
+        dialogs.tell(replyTo(found));
     });
 }
 

@@ -1,11 +1,15 @@
 // kalimbra-dialogue: runs one calculation against answers read from standard input and prints
-// every dialog as a JSON line. Usage: kalimbra-dialogue [--locale NAME] ACTION | --list
+// every dialog as a JSON line; with --outcome, one more line with what the calculation stated it
+// found. Usage: kalimbra-dialogue [--locale NAME] [--outcome] ACTION | --list
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <QJsonDocument>
+
+#include "journal/outcome_json.h"
 #include "scripted/scripted_dialogs.h"
 #include "shell/action_catalog.h"
 #include "ui/locale_format.h"
@@ -34,10 +38,13 @@ int main(int argc, char** argv) {
     std::optional<std::string> localeName;
     std::optional<std::string_view> actionName;
     bool listRequested = false;
+    bool outcomeRequested = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--list") {
             listRequested = true;
+        } else if (argument == "--outcome") {
+            outcomeRequested = true;
         } else if (argument == "--locale") {
             if (i + 1 == arguments.size()) return usageError("--locale needs a locale name");
             localeName = std::string{arguments[++i]};
@@ -54,12 +61,13 @@ int main(int argc, char** argv) {
                    : std::optional{kalimbra::userNumberFormat()};
     if (!format) return usageError("unknown locale " + *localeName);
     if (listRequested) {
-        if (actionName) return usageError("--list takes no action");
+        if (actionName || outcomeRequested) return usageError("--list takes no action");
         for (const kalimbra::NamedAction& action : kalimbra::allActions())
             std::cout << action.name << "\n";
         return 0;
     }
-    if (!actionName) return usageError("usage: kalimbra-dialogue [--locale NAME] ACTION | --list");
+    if (!actionName)
+        return usageError("usage: kalimbra-dialogue [--locale NAME] [--outcome] ACTION | --list");
 
     const kalimbra::NamedAction* action = kalimbra::findAction(*actionName);
     if (!action) return usageError("unknown action " + std::string{*actionName});
@@ -68,5 +76,14 @@ int main(int argc, char** argv) {
                                           std::cout << kalimbra::toJsonLine(line) << std::endl;
                                       }};
     action->run(dialogs);
+    if (outcomeRequested) {
+        const std::optional<kalimbra::Outcome>& outcome = dialogs.outcome();
+        std::cout << "{\"outcome\": "
+                  << (outcome ? QJsonDocument(kalimbra::outcomeToJson(*outcome))
+                                    .toJson(QJsonDocument::Compact)
+                                    .toStdString()
+                              : std::string{"null"})
+                  << "}" << std::endl;
+    }
     return 0;
 }

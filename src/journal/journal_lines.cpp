@@ -1,5 +1,6 @@
 // The JSON form of a record: {"when", "id", "window", "calculation", "action", "steps":
-// [{"question", "answer"} or {"message"}]}; "id", "window" and "action" may be missing.
+// [{"question", "answer"} or {"message"}], "outcome"}; "id", "window", "action" and "outcome"
+// may be missing.
 #include "journal/journal_lines.h"
 
 #include <algorithm>
@@ -9,28 +10,12 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "journal/journal_bounds.h"
+#include "journal/outcome_json.h"
+
 namespace kalimbra {
 
 namespace {
-
-// Far beyond what the program produces (its longest prompt and message are a few hundred
-// characters, a message quotes at most one typed answer), yet a few kilobytes at most.
-constexpr std::size_t LONGEST_LABEL = 256;      // when, id, window, caption, action; bytes
-constexpr std::size_t LONGEST_QUESTION = 2000;  // UTF-16 units
-constexpr std::size_t LONGEST_ANSWER = 255;     // UTF-16 units, as the input dialog counts
-constexpr std::size_t LONGEST_MESSAGE = 8000;   // bytes
-constexpr qsizetype MOST_STEPS = 200;
-
-// The length of a UTF-8 text in UTF-16 units: one per character, two beyond the 16-bit plane.
-std::size_t utf16Length(const std::string& text) {
-    std::size_t units = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) ++units;  // not a continuation byte
-        if (byte >= 0xF0) ++units;           // the lead byte of a 4-byte sequence
-    }
-    return units;
-}
 
 bool stepWithinBounds(const JournalStep& step) {
     if (step.kind == JournalStep::Kind::Message) return step.text.size() <= LONGEST_MESSAGE;
@@ -67,7 +52,7 @@ bool withinJournalBounds(const CalculationRecord& record) {
     for (const std::string* label :
          {&record.when, &record.id, &record.window, &record.calculation, &record.action})
         if (label->size() > LONGEST_LABEL) return false;
-    return record.steps.size() <= static_cast<std::size_t>(MOST_STEPS) &&
+    return record.steps.size() <= MOST_STEPS &&
            std::all_of(record.steps.begin(), record.steps.end(), stepWithinBounds);
 }
 
@@ -86,6 +71,13 @@ QByteArray toJournalLine(const CalculationRecord& record) {
                        {QStringLiteral("action"), toQString(record.action)},
                        {QStringLiteral("steps"), steps}};
     if (!record.id.empty()) object.insert(QStringLiteral("id"), toQString(record.id));
+    if (record.outcome && outcomeWithinBounds(*record.outcome)) {
+        QJsonObject withOutcome = object;
+        withOutcome.insert(QStringLiteral("outcome"), outcomeToJson(*record.outcome));
+        QByteArray line = QJsonDocument(withOutcome).toJson(QJsonDocument::Compact);
+        // An outcome too long for a line is left out rather than cost the record.
+        if (static_cast<std::size_t>(line.size()) <= LONGEST_JOURNAL_LINE) return line;
+    }
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -98,7 +90,8 @@ std::optional<CalculationRecord> fromJournalLine(QByteArrayView line) {
     auto when = textField(object, QLatin1StringView("when"));
     auto calculation = textField(object, QLatin1StringView("calculation"));
     const QJsonValue steps = object.value(QLatin1StringView("steps"));
-    if (!when || !calculation || !steps.isArray() || steps.toArray().size() > MOST_STEPS)
+    if (!when || !calculation || !steps.isArray() ||
+        static_cast<std::size_t>(steps.toArray().size()) > MOST_STEPS)
         return std::nullopt;
     CalculationRecord record;
     record.when = std::move(*when);
@@ -116,6 +109,9 @@ std::optional<CalculationRecord> fromJournalLine(QByteArrayView line) {
         record.steps.push_back(std::move(*step));
     }
     if (!withinJournalBounds(record)) return std::nullopt;
+    // Written by an older program, or unreadable: the record stands without it.
+    if (object.contains(QLatin1StringView("outcome")))
+        record.outcome = outcomeFromJson(object.value(QLatin1StringView("outcome")));
     return record;
 }
 

@@ -8,6 +8,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "journal/outcome_json.h"
 
 namespace {
 
@@ -154,11 +161,164 @@ TEST(DialogueTool, RejectsUnknownActionLocaleAndOption) {
     EXPECT_EQ(runTool("--list --verbose", "").exitCode, 2);
     EXPECT_EQ(runTool("--list --locale xx_YY", "").exitCode, 2);
     EXPECT_EQ(runTool("--list solveFirstDegree", "").exitCode, 2);
+    EXPECT_EQ(runTool("--list --outcome", "").exitCode, 2);
 }
 
 TEST(DialogueTool, ExplainsAUsageErrorInOneLine) {
     const ToolRun run = runTool("solveEverything", "", "", "2>&1");
     EXPECT_EQ(run.out, "kalimbra-dialogue: unknown action solveEverything\n");
+}
+
+// With --outcome, the dialogue as without it, then what the calculation stated it found.
+struct OutcomeCase {
+    const char* action;
+    std::vector<std::string> answers;
+    const char* kind;
+    const char* ending;
+    /// The fields whose reading was typed as the answers, in order.
+    std::vector<const char*> readings;
+};
+
+void PrintTo(const OutcomeCase& tried, std::ostream* out) {
+    *out << tried.action;
+    for (const std::string& answer : tried.answers) *out << " " << answer;
+}
+
+std::string lines(const std::vector<std::string>& answers) {
+    std::string input;
+    for (const std::string& answer : answers) input += answer + "\n";
+    return input;
+}
+
+// The outcome line of a run with --outcome after the very lines of the run without it.
+QJsonValue outcomeAfterTheDialogue(const std::string& action, const std::string& input) {
+    const ToolRun plain = runTool("--locale fr_FR " + action, input);
+    const ToolRun run = runTool("--locale fr_FR --outcome " + action, input);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.substr(0, plain.out.size()), plain.out);
+    const std::string last = run.out.substr(std::min(plain.out.size(), run.out.size()));
+    EXPECT_TRUE(last.starts_with("{\"outcome\": ")) << last;
+    EXPECT_TRUE(last.ends_with("}\n")) << last;
+    EXPECT_EQ(std::count(last.begin(), last.end(), '\n'), 1) << last;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(last), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << last;
+    EXPECT_EQ(document.object().keys(), QStringList{QStringLiteral("outcome")}) << last;
+    return document.object().value(QLatin1StringView("outcome"));
+}
+
+std::string textAt(const QJsonObject& object, const char* key) {
+    return object.value(QLatin1StringView(key)).toString().toStdString();
+}
+
+class OutcomeOption : public testing::TestWithParam<OutcomeCase> {};
+
+// Calculations that do not state their outcome yet print null; where one is printed, it reads
+// back and holds what was asked and typed.
+TEST_P(OutcomeOption, PrintsTheOutcomeAfterTheDialogue) {
+    const OutcomeCase& tried = GetParam();
+    const QJsonValue outcome = outcomeAfterTheDialogue(tried.action, lines(tried.answers));
+    if (outcome.isNull()) return;
+    ASSERT_TRUE(outcome.isObject());
+    EXPECT_TRUE(kalimbra::outcomeFromJson(outcome));
+    const QJsonObject object = outcome.toObject();
+    EXPECT_EQ(textAt(object, "kind"), tried.kind);
+    EXPECT_EQ(textAt(object, "ending"), tried.ending);
+    for (std::size_t i = 0; i < tried.readings.size(); ++i)
+        EXPECT_EQ(textAt(object.value(QLatin1StringView(tried.readings[i])).toObject(), "typed"),
+                  tried.answers.at(i))
+            << tried.readings[i];
+    if (std::string_view{tried.kind} == "linearSystem") {
+        std::vector<std::string> typed;
+        for (const QJsonValue& equation :
+             object.value(QLatin1StringView("typedEquations")).toArray())
+            typed.push_back(equation.toString().toStdString());
+        EXPECT_EQ(typed, tried.answers);
+    }
+    if (std::string_view{tried.kind} == "elementLookup") {
+        EXPECT_EQ(textAt(object, "typed"), tried.answers.at(0));
+    }
+    // The inputs of a satellite or a combustion, each as one of the answers typed.
+    for (const QJsonValue& input : object.value(QLatin1StringView("inputs")).toArray()) {
+        const std::string typed =
+            textAt(input.toObject().value(QLatin1StringView("reading")).toObject(), "typed");
+        EXPECT_NE(std::find(tried.answers.begin(), tried.answers.end(), typed), tried.answers.end())
+            << typed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAction, OutcomeOption,
+    testing::Values(
+        OutcomeCase{"solveFirstDegree", {"3", "1"}, "firstDegree", "answered", {"a", "b"}},
+        OutcomeCase{"solveFirstDegree", {"abc", "1"}, "firstDegree", "badNumber", {"a"}},
+        OutcomeCase{
+            "solveSecondDegree", {"1", "-2", "-1"}, "secondDegree", "answered", {"a", "b", "c"}},
+        OutcomeCase{
+            "solveSecondDegree", {"1", "2", "3"}, "secondDegree", "answered", {"a", "b", "c"}},
+        OutcomeCase{"solveSystem2", {"7;7;9", "14;14;19"}, "linearSystem", "noSolution", {}},
+        OutcomeCase{"solveSystem3",
+                    {"7;9;7;6", "14;18;14;12", "-2;1;-9;-1"},
+                    "linearSystem",
+                    "infinitelyMany",
+                    {}},
+        OutcomeCase{"solveSystem4",
+                    {"1;0;0;0;1", "0;1;0;0;2", "0;0;1;0;3", "0;0;0;1;4"},
+                    "linearSystem",
+                    "answered",
+                    {}},
+        OutcomeCase{"solveSystem5",
+                    {"1;0;0;0;0;1", "0;1;0;0;0;2", "0;0;1;0;0;3", "0;0;0;1;0;4", "0;0;0;0;1;5"},
+                    "linearSystem",
+                    "answered",
+                    {}},
+        OutcomeCase{"solveSystem6",
+                    {"1;0;0;0;0;0;1", "0;1;0;0;0;0;2", "0;0;1;0;0;0;3", "0;0;0;1;0;0;4",
+                     "0;0;0;0;1;0;5", "0;0;0;0;0;1;6"},
+                    "linearSystem",
+                    "answered",
+                    {}},
+        OutcomeCase{
+            "solveSumProduct", {"2,5", "1,5"}, "sumProduct", "answered", {"sum", "product"}},
+        OutcomeCase{"addComplex",
+                    {"2,5", "-0,5", "1", "1"},
+                    "complexOperation",
+                    "answered",
+                    {"real1", "imaginary1", "real2", "imaginary2"}},
+        OutcomeCase{"multiplyComplex",
+                    {"1", "2", "3", "4"},
+                    "complexOperation",
+                    "answered",
+                    {"real1", "imaginary1", "real2", "imaginary2"}},
+        OutcomeCase{"divideComplex",
+                    {"1", "2", "0", "0"},
+                    "complexOperation",
+                    "divisionByZero",
+                    {"real1", "imaginary1", "real2", "imaginary2"}},
+        OutcomeCase{
+            "modulusAndArgument", {"3", "4"}, "modulusArgument", "answered", {"real", "imaginary"}},
+        OutcomeCase{"computeSpeed", {"7000", "Sat"}, "satellite", "answered", {}},
+        OutcomeCase{"computeAltitude", {"42164", "Meteosat"}, "satellite", "answered", {}},
+        OutcomeCase{"computePeriod", {"2,5", "Sat"}, "satellite", "answered", {}},
+        OutcomeCase{"computeEnergies", {"1000", "7000", "Sat"}, "satellite", "answered", {}},
+        OutcomeCase{
+            "computeAcceleration", {"1", "7000", "7000", "Sat"}, "satellite", "answered", {}},
+        OutcomeCase{"lookUpElement", {"Na"}, "elementLookup", "answered", {}},
+        OutcomeCase{"balanceHydrocarbonCombustion", {"2", "6"}, "combustion", "answered", {}},
+        OutcomeCase{"balanceAlcoholCombustion", {"abc"}, "combustion", "badNumber", {}}));
+
+TEST(DialogueTool, ARootOfTwoHasRadicandTwo) {
+    const QJsonValue outcome = outcomeAfterTheDialogue("solveSecondDegree", "1\n-2\n-1\n");
+    if (outcome.isNull()) return;  // until the calculation states its outcome
+    const QJsonArray exact = outcome.toObject()
+                                 .value(QLatin1StringView("roots"))
+                                 .toObject()
+                                 .value(QLatin1StringView("exact"))
+                                 .toArray();
+    ASSERT_EQ(exact.size(), 2);
+    for (const QJsonValue& root : exact)
+        EXPECT_EQ(textAt(root.toObject().value(QLatin1StringView("real")).toObject(), "radicand"),
+                  "2");
 }
 
 }  // namespace

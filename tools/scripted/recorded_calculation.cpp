@@ -33,9 +33,12 @@ CalculationRecord recordedCalculation(std::string_view action, std::vector<std::
                                   .window = {},
                                   .calculation = captionOf(named->run),
                                   .action = std::string{action},
-                                  .steps = {}}};
+                                  .steps = {},
+                                  .outcome = {}}};
     named->run(journaling);
-    return journaling.record();
+    CalculationRecord record = journaling.record();
+    record.outcome = scripted.outcome();
+    return record;
 }
 
 }  // namespace kalimbra

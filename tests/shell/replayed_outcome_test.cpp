@@ -12,6 +12,7 @@
 
 #include "journal/calculation_record.h"
 #include "scripted/recorded_calculation.h"
+#include "shell/action_catalog.h"
 
 namespace kalimbra {
 namespace {
@@ -80,6 +81,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{"solveFirstDegree", {"0", "4"}}, ReplayCase{"solveSystem2", {"1;1;1", "2;2;5"}},
         ReplayCase{"solveSystem2", {"1;2", "1;1;1"}},
         ReplayCase{"solveSumProduct", {"1", std::string(255, '9')}}));
+
+// Answers as long and as strange as the journal keeps them, the same in every question: each
+// calculation runs again to the same end, states the same outcome, and stops.
+TEST(ReplayOfRecordTest, HostileAnswersReplayToWhatWasStated) {
+    const std::vector<std::string> hostile{"",      std::string(255, '9'), "-1E400", "1E-400",
+                                           ";;;;;", "0;0;0;0;0;0;0",       "é\n\t",  "NaN",
+                                           "-0",    std::string(255, ';')};
+    for (const NamedAction& action : allActions())
+        for (const std::string& answer : hostile) {
+            SCOPED_TRACE(std::string{action.name} + " | " + answer.substr(0, 16));
+            const CalculationRecord record = recordedCalculation(
+                action.name, std::vector<std::string>(7, answer), FRENCH_FORMAT);
+            EXPECT_EQ(replayedOutcome(record.action, stepsOf(record), FRENCH_FORMAT),
+                      record.outcome);
+        }
+}
 
 // A second degree equation, recorded in French, then changed before it is replayed.
 struct PartingCase {

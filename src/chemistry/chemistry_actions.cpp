@@ -1,16 +1,13 @@
-// The chemistry actions by name.
+// The chemistry entries of the catalogue.
 #include "chemistry/chemistry_actions.h"
-
-#include "chemistry/combustion.h"
-#include "chemistry/element_lookup.h"
 
 namespace kalimbra {
 
 std::span<const NamedAction> chemistryActions() {
-    static const NamedAction actions[] = {
-        {"lookUpElement", lookUpElement},
-        {"balanceHydrocarbonCombustion", balanceHydrocarbonCombustion},
-        {"balanceAlcoholCombustion", balanceAlcoholCombustion},
+    static constexpr NamedAction actions[] = {
+        LOOK_UP_ELEMENT,
+        BALANCE_HYDROCARBON_COMBUSTION,
+        BALANCE_ALCOHOL_COMBUSTION,
     };
     return actions;
 }

@@ -2,8 +2,7 @@
 // Wording kept as users know it, misspellings included.
 #include "chemistry/chimie_window.h"
 
-#include "chemistry/combustion.h"
-#include "chemistry/element_lookup.h"
+#include "chemistry/chemistry_actions.h"
 #include "window/farewells.h"
 
 namespace kalimbra {
@@ -41,11 +40,11 @@ WindowTable makeChimieWindow() {
         // name      kind       caption
         //  {left, top, width, height}  background foreground font  tooltip tab click
         {"Command3", K::Button, "Voir les caracteristiques d'un element du tableau de Mendeleiv !",
-            {2280, 2280, 5775, 615}, GREEN,  {},    action, {}, 2, Click::run(lookUpElement)},
+            {2280, 2280, 5775, 615}, GREEN,  {},    action, {}, 2, Click::run(LOOK_UP_ELEMENT)},
         {"Command1", K::Button, "Equilibrer une equation de Combustion d'un Alcool de formule CnH(2n+1)",
-            {2280, 3120, 5775, 615}, YELLOW, {},    action, {}, 0, Click::run(balanceAlcoholCombustion)},
+            {2280, 3120, 5775, 615}, YELLOW, {},    action, {}, 0, Click::run(BALANCE_ALCOHOL_COMBUSTION)},
         {"Command2", K::Button, "Equilibrer une equation de Combustion d'un Hydrocarbure de formule CxHy",
-            {2280, 3960, 5775, 615}, RED,    {},    action, {}, 1, Click::run(balanceHydrocarbonCombustion)},
+            {2280, 3960, 5775, 615}, RED,    {},    action, {}, 1, Click::run(BALANCE_HYDROCARBON_COMBUSTION)},
         {"Command4", K::Button, "SORTIR !",
             {6960, 4680, 975, 375},  CYAN,   {},    leave,  {}, 4, Click::leave(helpOfferFarewell())},
         {"Label1",   K::Label,  LEGEND,

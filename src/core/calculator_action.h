@@ -56,10 +56,13 @@ void runAction(Dialogs& dialogs, Tail tail, Outcome& outcome, Steps&& steps) {
 /// A calculation as a button runs it.
 using CalculatorAction = void (*)(Dialogs&);
 
-/// A named calculation, as the dialogue tool and the windows find it.
+/// A calculation's catalogue entry: the name the journal and the dialogue tool know it by, and
+/// the calculation itself.
 struct NamedAction {
     std::string_view name;
-    CalculatorAction run;
+    CalculatorAction run = nullptr;
+
+    friend constexpr bool operator==(const NamedAction&, const NamedAction&) = default;
 };
 
 }  // namespace kalimbra

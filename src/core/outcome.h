@@ -62,7 +62,7 @@ struct ComputedComplex {
 
 /// One answer the calculation read as a number.
 struct Reading {
-    std::string typed;             ///< the text typed, as it was typed
+    std::string typed;              ///< the text typed, as it was typed
     std::optional<Rational> exact;  ///< the decimal it denotes, where the calculation reads exactly
     std::optional<double> used;     ///< the number the calculation worked with; none: unreadable
     friend bool operator==(const Reading&, const Reading&) = default;
@@ -145,7 +145,7 @@ struct SumProductOutcome {
 /// One unknown of a solved system.
 struct SystemValue {
     Rational exact;
-    double shown = 0;           ///< the decimal shown
+    double shown = 0;            ///< the decimal shown
     bool fractionShown = false;  ///< whether the fraction was shown beside the decimal
     friend bool operator==(const SystemValue&, const SystemValue&) = default;
 };
@@ -155,9 +155,9 @@ struct LinearSystemOutcome {
     int unknowns = 0;
     std::vector<std::string> typedEquations;    ///< each answer as typed
     std::vector<std::vector<Rational>> matrix;  ///< the augmented matrix, one row per equation
-    int rank = 0;                                ///< of the coefficients
-    int augmentedRank = 0;                       ///< with the right-hand sides
-    std::vector<SystemValue> solution;           ///< Answered: one per unknown
+    int rank = 0;                               ///< of the coefficients
+    int augmentedRank = 0;                      ///< with the right-hand sides
+    std::vector<SystemValue> solution;          ///< Answered: one per unknown
     friend bool operator==(const LinearSystemOutcome&, const LinearSystemOutcome&) = default;
 };
 
@@ -186,8 +186,7 @@ struct ModulusArgumentOutcome {
     std::optional<double> cosine;
     std::optional<double> sine;
     std::optional<Rational> argumentOverPi;  ///< when the message names the angle
-    friend bool operator==(const ModulusArgumentOutcome&,
-                           const ModulusArgumentOutcome&) = default;
+    friend bool operator==(const ModulusArgumentOutcome&, const ModulusArgumentOutcome&) = default;
 };
 
 /// One of the five satellite calculators.
@@ -195,7 +194,8 @@ struct SatelliteOutcome {
     enum class Quantity { Speed, Altitude, Period, Energies, Acceleration };
     Quantity quantity = Quantity::Speed;
     std::vector<MeasureReading> inputs;
-    std::vector<Measure> constants;  ///< G·M's factors, Earth's radius, π as the calculation uses them
+    std::vector<Measure>
+        constants;  ///< G·M's factors, Earth's radius, π as the calculation uses them
     std::vector<Measure> results;
     std::string satelliteName;  ///< as typed
     friend bool operator==(const SatelliteOutcome&, const SatelliteOutcome&) = default;

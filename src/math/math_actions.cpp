@@ -1,27 +1,13 @@
-// The mathematics actions by name.
+// The mathematics entries of the catalogue.
 #include "math/math_actions.h"
-
-#include "math/complex_numbers.h"
-#include "math/equation_solvers.h"
-#include "math/linear_systems.h"
-#include "math/sum_product.h"
 
 namespace kalimbra {
 
 std::span<const NamedAction> mathActions() {
-    static const NamedAction actions[] = {
-        {"solveFirstDegree", solveFirstDegree},
-        {"solveSecondDegree", solveSecondDegree},
-        {"solveSystem2", solveSystem2},
-        {"solveSystem3", solveSystem3},
-        {"solveSystem4", solveSystem4},
-        {"solveSystem5", solveSystem5},
-        {"solveSystem6", solveSystem6},
-        {"solveSumProduct", solveSumProduct},
-        {"addComplex", addComplex},
-        {"multiplyComplex", multiplyComplex},
-        {"divideComplex", divideComplex},
-        {"modulusAndArgument", modulusAndArgument},
+    static constexpr NamedAction actions[] = {
+        SOLVE_FIRST_DEGREE, SOLVE_SECOND_DEGREE, SOLVE_SYSTEM_2, SOLVE_SYSTEM_3,
+        SOLVE_SYSTEM_4,     SOLVE_SYSTEM_5,      SOLVE_SYSTEM_6, SOLVE_SUM_PRODUCT,
+        ADD_COMPLEX,        MULTIPLY_COMPLEX,    DIVIDE_COMPLEX, MODULUS_AND_ARGUMENT,
     };
     return actions;
 }

@@ -1,17 +1,11 @@
-// The physics actions by name.
+// The physics entries of the catalogue.
 #include "physics/physics_actions.h"
-
-#include "physics/satellite_calculators.h"
 
 namespace kalimbra {
 
 std::span<const NamedAction> physicsActions() {
-    static const NamedAction actions[] = {
-        {"computeSpeed", computeSpeed},
-        {"computeAltitude", computeAltitude},
-        {"computePeriod", computePeriod},
-        {"computeEnergies", computeEnergies},
-        {"computeAcceleration", computeAcceleration},
+    static constexpr NamedAction actions[] = {
+        COMPUTE_SPEED, COMPUTE_ALTITUDE, COMPUTE_PERIOD, COMPUTE_ENERGIES, COMPUTE_ACCELERATION,
     };
     return actions;
 }

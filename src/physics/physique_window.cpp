@@ -2,7 +2,7 @@
 // Wording and runs of spaces kept as users know them, misspellings included.
 #include "physics/physique_window.h"
 
-#include "physics/satellite_calculators.h"
+#include "physics/physics_actions.h"
 #include "window/farewells.h"
 
 namespace kalimbra {
@@ -37,19 +37,19 @@ WindowTable makePhysiqueWindow() {
         // name      kind      caption          left  top   width height background foreground font
         {"Command1", K::Button, "Acceleration", {120,  2400, 2415, 1095}, GREEN,  {},   button,
             "Calcule l'acceleration d'un satellite !",
-            1, Click::run(computeAcceleration)},
+            1, Click::run(COMPUTE_ACCELERATION)},
         {"Command5", K::Button, "Periode",      {2760, 2400, 2415, 1095}, YELLOW, {},   button,
             "Calcule la periode de d'evolution d'un satellite !",
-            4, Click::run(computePeriod)},
+            4, Click::run(COMPUTE_PERIOD)},
         {"Command2", K::Button, "Energie",      {5400, 2400, 2415, 1095}, RED,    {},   button,
             "Calcule les energies cinetique, potentielle et mecanique d'un satellite !",
-            2, Click::run(computeEnergies)},
+            2, Click::run(COMPUTE_ENERGIES)},
         {"Command6", K::Button, "Vitesse",      {1320, 3600, 2415, 1095}, GREEN,  {},   button,
             "Calcule la vitesse d'un satellite !",
-            5, Click::run(computeSpeed)},
+            5, Click::run(COMPUTE_SPEED)},
         {"Command3", K::Button, "Position",     {3840, 3600, 2415, 1095}, YELLOW, {},   button,
             "Calcule l'altitude d'un satellite !",
-            3, Click::run(computeAltitude)},
+            3, Click::run(COMPUTE_ALTITUDE)},
         {"Command4", K::Button, "SORTIR !",     {2520, 4920, 2415, 615},  RED,    {},   button,
             "Clique ici pour sortir",
             0, Click::leave(helpOfferFarewell())},

@@ -112,8 +112,9 @@ class SatelliteRecord {
 void computeSpeed(Dialogs& dialogs) {
     SatelliteRecord record{dialogs, Quantity::Speed};
     runAction(dialogs, Tail::Full, record.outcome(), [&] {
-        const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = withWholeRadius();
-        record.useEarth({EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT});
+        const EarthConstants earth = withWholeRadius();
+        record.useEarth(earth);
+        const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = earth;
         const Evaluator calc{dialogs.numberFormat()};
         const Value d =
             record.read("d", "m",
@@ -132,8 +133,9 @@ void computeSpeed(Dialogs& dialogs) {
 void computeAltitude(Dialogs& dialogs) {
     SatelliteRecord record{dialogs, Quantity::Altitude};
     runAction(dialogs, Tail::Full, record.outcome(), [&] {
-        const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = withRealRadius();
-        record.useEarth({EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT});
+        const EarthConstants earth = withRealRadius();
+        record.useEarth(earth);
+        const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = earth;
         const Evaluator calc{dialogs.numberFormat()};
         const Value v = record.read("v", "m/s",
                                     askText(dialogs,
@@ -155,9 +157,10 @@ void computeAltitude(Dialogs& dialogs) {
 void computePeriod(Dialogs& dialogs) {
     SatelliteRecord record{dialogs, Quantity::Period};
     runAction(dialogs, Tail::Full, record.outcome(), [&] {
-        const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = withWholeRadius();
+        const EarthConstants earth = withWholeRadius();
+        record.useEarth(earth);
+        const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = earth;
         const Value PI = Value::real(3.14);
-        record.useEarth({EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT});
         record.constant("π", "", PI);
         const Evaluator calc{dialogs.numberFormat()};
         const Value h = record.read(
@@ -175,8 +178,9 @@ void computePeriod(Dialogs& dialogs) {
 void computeEnergies(Dialogs& dialogs) {
     SatelliteRecord record{dialogs, Quantity::Energies};
     runAction(dialogs, Tail::Full, record.outcome(), [&] {
-        const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = withWholeRadius();
-        record.useEarth({EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT});
+        const EarthConstants earth = withWholeRadius();
+        record.useEarth(earth);
+        const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = earth;
         const Evaluator calc{dialogs.numberFormat()};
         const Value m =
             record.read("m", "kg", askText(dialogs, "Quelle est la masse de votre satellite?"));
@@ -202,7 +206,8 @@ void computeEnergies(Dialogs& dialogs) {
 void computeAcceleration(Dialogs& dialogs) {
     SatelliteRecord record{dialogs, Quantity::Acceleration};
     runAction(dialogs, Tail::Full, record.outcome(), [&] {
-        const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = withWholeRadius();
+        const EarthConstants earth = withWholeRadius();
+        const auto [EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT] = earth;
         const Evaluator calc{dialogs.numberFormat()};
         // the only question titled "KALIMBRA PLUS"
         const Value choice =
@@ -224,7 +229,8 @@ void computeAcceleration(Dialogs& dialogs) {
             a = calc(power(v, 2) / r);
             record.result("a", "m/s²", a);
         } else if (calc.equals(choice, 0)) {
-            record.useEarth({EARTH_RADIUS, EARTH_MASS, GRAVITY_CONSTANT});
+            // Only the distance brings in the Earth's constants.
+            record.useEarth(earth);
             const Value d = record.read(
                 "d", "m",
                 askText(dialogs, "Quelle est la distance de votre satellite de la terre?"));

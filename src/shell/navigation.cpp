@@ -10,7 +10,7 @@ void handleClick(const Click& click, std::string_view from, WindowManager& windo
         case Click::Kind::None:
             return;
         case Click::Kind::Run:
-            click.action(dialogs);
+            click.action.run(dialogs);
             return;
         case Click::Kind::Open:
             // The target is shown before the menu goes, so a window is always loaded.

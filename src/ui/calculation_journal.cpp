@@ -13,7 +13,6 @@
 
 #include "journal/journal_contents.h"
 #include "journal/journaling_dialogs.h"
-#include "shell/action_catalog.h"
 #include "ui/journal_window.h"
 #include "ui/qt_text.h"
 
@@ -31,13 +30,6 @@ std::string nowWithOffset() {
 std::string newCalculationId() {
     return toUtf8(QString::number(QRandomGenerator::system()->generate64(), 16)
                       .rightJustified(16, QLatin1Char('0')));
-}
-
-// The catalogue's name of the calculation, or the empty text for one it does not list.
-std::string_view actionName(CalculatorAction action) {
-    for (const NamedAction& named : allActions())
-        if (named.run == action) return named.name;
-    return {};
 }
 
 }  // namespace
@@ -63,10 +55,11 @@ void CalculationJournal::run(const Control& button, std::string_view window) {
                                   .id = newCalculationId(),
                                   .window = std::string{window},
                                   .calculation = button.caption,
-                                  .action = std::string{actionName(button.click.action)},
-                                  .steps = {}},
+                                  .action = std::string{button.click.action.name},
+                                  .steps = {},
+                                  .outcome = {}},
                                  keep};
-    button.click.action(journaling);
+    button.click.action.run(journaling);
     const CalculationRecord& record = journaling.record();
     if (const std::string answer = record.lastMessage(); !answer.empty()) lastAnswer_ = answer;
     // Questions after the last message, or a calculation cancelled before any.

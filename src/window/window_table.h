@@ -58,19 +58,15 @@ enum class Alignment { Left, Centre };
 struct Click {
     enum class Kind { None, Run, Open, Leave, Quit };
     Kind kind = Kind::None;
-    CalculatorAction action = nullptr;  ///< Run
-    std::string_view target;            ///< Open: the name of the window to show
-    std::string farewell;               ///< Leave (may be empty: no message), Quit
+    NamedAction action;       ///< Run: the calculation's catalogue entry
+    std::string_view target;  ///< Open: the name of the window to show
+    std::string farewell;     ///< Leave (may be empty: no message), Quit
 
     static Click none() { return {}; }
-    static Click run(CalculatorAction action) { return {Kind::Run, action, {}, {}}; }
-    static Click open(std::string_view window) { return {Kind::Open, nullptr, window, {}}; }
-    static Click leave(std::string farewell) {
-        return {Kind::Leave, nullptr, {}, std::move(farewell)};
-    }
-    static Click quit(std::string farewell) {
-        return {Kind::Quit, nullptr, {}, std::move(farewell)};
-    }
+    static Click run(NamedAction action) { return {Kind::Run, action, {}, {}}; }
+    static Click open(std::string_view window) { return {Kind::Open, {}, window, {}}; }
+    static Click leave(std::string farewell) { return {Kind::Leave, {}, {}, std::move(farewell)}; }
+    static Click quit(std::string farewell) { return {Kind::Quit, {}, {}, std::move(farewell)}; }
 };
 
 /// The less common properties of a control, written with designated initialisers.

@@ -168,6 +168,43 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"Empty", {""}}, RefusedCase{"Cancel", {}}),
     [](const auto& info) { return info.param.name; });
 
+struct OutcomeCase {
+    const char* name;
+    std::vector<std::string> answers;  // none: Cancel
+    Outcome expected;
+};
+void PrintTo(const OutcomeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+Outcome found(const char* typed, ElementLookupOutcome::Match match, int atomicNumber,
+              const char* symbol, const char* name) {
+    return {Ending::Answered, 0, ElementLookupOutcome{typed, match, atomicNumber, symbol, name}};
+}
+Outcome notFound(const char* typed) {
+    return {Ending::NoSolution, 0, ElementLookupOutcome{typed, {}, 0, "", ""}};
+}
+
+class LookupOutcome : public testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(LookupOutcome, StatesTheElementFound) {
+    EXPECT_EQ(outcomeOf(lookUpElement, GetParam().answers, FRENCH_FORMAT), GetParam().expected);
+}
+
+constexpr auto BY_SYMBOL = ElementLookupOutcome::Match::Symbol;
+constexpr auto BY_NAME = ElementLookupOutcome::Match::Name;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookup, LookupOutcome,
+    testing::Values(
+        OutcomeCase{"IronBySymbol", {"Fe"}, found("Fe", BY_SYMBOL, 26, "Fe", "Fer")},
+        OutcomeCase{"IronByName", {"Fer"}, found("Fer", BY_NAME, 26, "Fe", "Fer")},
+        OutcomeCase{"GoldByATwoLetterName", {"Or"}, found("Or", BY_NAME, 79, "Au", "Or")},
+        OutcomeCase{"LanthanideStoredLater", {"Lu"}, found("Lu", BY_SYMBOL, 71, "Lu", "Lutetium")},
+        OutcomeCase{"SymbolInLowerCase", {"fe"}, notFound("fe")},
+        OutcomeCase{"Cancel", {}, notFound("")}),
+    [](const auto& info) { return info.param.name; });
+
 // The 206 replies written out independently of the table, one "key<TAB>reply" line each, in
 // the order the table stores its rows: a slip in any field of any row shows here.
 TEST(WrittenOutReplies, MatchEveryKeyInStoredOrder) {

@@ -23,6 +23,9 @@ void PrintTo(const TwipsRect& r, std::ostream* out) {
 void PrintTo(const WindowTable* table, std::ostream* out) {
     *out << table->name;
 }
+void PrintTo(const NamedAction& action, std::ostream* out) {
+    *out << '"' << action.name << '"';
+}
 void PrintTo(const Font& font, std::ostream* out) {
     *out << '"' << font.face << "\" " << font.points << (font.bold() ? " bold" : "")
          << (font.italic() ? " italic" : "");
@@ -58,11 +61,11 @@ void expectDesignedRow(const Control& row, const testing::DesignedControl& desig
     EXPECT_EQ(row.click.kind, designed.click);
     const bool opens = designed.click == Click::Kind::Open;
     EXPECT_EQ(row.click.target, opens ? designed.clickTarget : "");
-    CalculatorAction action = nullptr;
+    NamedAction action;
     if (designed.click == Click::Kind::Run) {
         const NamedAction* named = findAction(designed.clickTarget);
         ASSERT_NE(named, nullptr) << "no action " << designed.clickTarget;
-        action = named->run;
+        action = *named;
     }
     EXPECT_EQ(row.click.action, action);
     EXPECT_EQ(row.click.farewell, designed.farewell);

@@ -62,7 +62,7 @@ TEST(Navigation, QuitTellsThenUnloadsTheMenu) {
 
 TEST(Navigation, RunStartsTheAction) {
     RecordingDesktop desktop;
-    handleClick(Click::run([](Dialogs& dialogs) { dialogs.ask("question"); }),
+    handleClick(Click::run({"ask", [](Dialogs& dialogs) { dialogs.ask("question"); }}),
                 std::string_view{"Math"}, desktop, desktop);
     EXPECT_EQ(desktop.log, Log{"ask question"});
 }

@@ -310,7 +310,7 @@ void EveryWindowTest::actionButtonsRunTheActionsOfTheirRows() {
     for (const kalimbra::Control& row : kalimbra::windowTable(window).controls) {
         if (row.click.kind != Click::Kind::Run) continue;
         const kalimbra::Transcript alone =
-            kalimbra::transcriptOf(row.click.action, {}, kalimbra::FRENCH_FORMAT);
+            kalimbra::transcriptOf(row.click.action.run, {}, kalimbra::FRENCH_FORMAT);
         QVERIFY(!kalimbra::messagesOf(alone).empty());
         const auto before = static_cast<std::ptrdiff_t>(desktop.recorded().transcript().size());
         clickThroughWindow(widget, std::string{row.name}.c_str());

@@ -15,7 +15,7 @@ namespace {
 std::string captionOf(CalculatorAction action) {
     for (const WindowTable* table : allWindows())
         for (const Control& control : table->controls)
-            if (control.click.kind == Click::Kind::Run && control.click.action == action)
+            if (control.click.kind == Click::Kind::Run && control.click.action.run == action)
                 return control.caption;
     return {};
 }

@@ -46,6 +46,8 @@ TEST_P(RecordedCalculation, PassesEverythingOnAndKeepsItInOrder) {
     EXPECT_EQ(shown.transcript(), direct.transcript());
     CalculationRecord expected = started();
     expected.steps = GetParam().steps;
+    // and what the calculation stated it found, as it states it without the journal
+    expected.outcome = direct.outcome();
     EXPECT_EQ(recording.record(), expected);
 }
 
@@ -90,6 +92,7 @@ TEST(JournalingDialogsTest, EachMessageIsKeptWithItsRecordBeforeItIsShown) {
     ASSERT_EQ(kept.size(), 2u);
     CalculationRecord beforeTheSecond = whole;
     beforeTheSecond.steps.pop_back();
+    beforeTheSecond.outcome.reset();  // stated just before the last message
     EXPECT_EQ(kept[0], beforeTheSecond);
     EXPECT_EQ(kept[1], whole);
 }

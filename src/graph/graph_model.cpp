@@ -1,4 +1,4 @@
-// The graphs of the calculations that solve equations, read back from their records.
+// The graphs of the calculations that solve equations, drawn from the outcome they stated.
 #include "graph/graph_model.h"
 
 #include <algorithm>
@@ -6,23 +6,27 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "core/conversions.h"
 #include "graph/record_agreement.h"
-#include "graph/record_reading.h"
 #include "graph/scene.h"
 #include "graph/system_graph.h"
 
 namespace kalimbra {
 namespace {
 
-// The answers are read as each calculation read them; the labels quote its answer message, so
-// that they show the numbers exactly as the user read them.
-
 constexpr std::string_view VERTEX = "sommet";
 
 // Roots closer than this, relative to their place, are drawn as a double root.
 constexpr double TOUCHING_ROOTS = 1e-9;
+
+// The number the calculation worked with, when it read one that can be drawn.
+std::optional<double> usedNumber(const Reading& reading) {
+    if (!reading.used || !std::isfinite(*reading.used)) return std::nullopt;
+    return reading.used;
+}
 
 // y = a x² + b x + c with its vertex, and guides that show its shape: each side of the vertex
 // 1.5 times the half-distance between its roots, real or not, or a fixed width when they touch.
@@ -50,94 +54,73 @@ MarkedPoint vertexMark(const Scene& scene) {
     return {scene.parabolas.front().vertex, std::string{VERTEX}};
 }
 
-// The two numbers of "<prefix>n1<join>n2", as shown; none unless both are numbers.
-std::optional<std::pair<std::string, std::string>> twoNumbers(std::string_view message,
-                                                              std::string_view prefix,
-                                                              std::string_view join,
-                                                              const NumberFormat& format) {
-    const auto rest = after(message, prefix);
-    if (!rest) return std::nullopt;
-    const std::size_t at = rest->find(join);
-    if (at == std::string_view::npos) return std::nullopt;
-    const std::string_view first = rest->substr(0, at);
-    const std::string_view second = rest->substr(at + join.size());
-    if (!numberIn(first, format) || !numberIn(second, format)) return std::nullopt;
-    return std::pair{std::string{first}, std::string{second}};
+// A root on the x axis, labelled with the number as the calculation shows it ("x1 = -0,5").
+MarkedPoint rootMark(double root, std::string_view name, const NumberFormat& format) {
+    return {{root, 0}, std::string{name} + " = " + toText(root, format)};
 }
 
-MarkedPoint rootMark(const std::string& shown, std::string_view name, const NumberFormat& format) {
-    return {{*numberIn(shown, format), 0}, std::string{name} + " = " + shown};
-}
-
-/// The words a quadratic's record is read by: its messages, and the names of its roots.
+/// How a quadratic's roots are named, and the note when it has none on the real line.
 struct QuadraticWording {
-    std::string_view realPrefix;
-    std::string_view realJoin;
-    std::string_view complexPrefix;
     std::string_view firstName;
     std::string_view secondName;
-    std::string_view sameName;  ///< both roots, when they are the same
+    std::string_view sameName;  ///< both roots, when they are shown the same
     std::string_view noRealNote;
 };
 
-constexpr QuadraticWording SECOND_DEGREE{.realPrefix = "Les solution de votre equations sont X1= ",
-                                         .realJoin = "et X2= ",
-                                         .complexPrefix = "Les solution dans C sont Z1= ",
-                                         .firstName = "x1",
-                                         .secondName = "x2",
-                                         .sameName = "x",
-                                         .noRealNote = "pas de racine réelle"};
+constexpr QuadraticWording SECOND_DEGREE{
+    .firstName = "x1", .secondName = "x2", .sameName = "x", .noRealNote = "pas de racine réelle"};
 
-constexpr QuadraticWording SUM_PRODUCT{.realPrefix = "Les deux nombres cherches sont x= ",
-                                       .realJoin = " et y= ",
-                                       .complexPrefix = "Les deux nombres dans C sont Z1= ",
-                                       .firstName = "x",
+constexpr QuadraticWording SUM_PRODUCT{.firstName = "x",
                                        .secondName = "y",
                                        .sameName = "x = y",
                                        .noRealNote = "pas de solution réelle"};
 
-// The parabola of `q`, its real roots marked, or its vertex when the record found none.
-std::optional<Graph> quadraticGraph(const Quadratic& q, const std::string& message,
+// The parabola of `q`, its real roots marked, or its vertex when the calculation found none.
+std::optional<Graph> quadraticGraph(const Quadratic& q, Ending ending, const QuadraticRoots& roots,
                                     const QuadraticWording& words, const NumberFormat& format) {
+    if (ending != Ending::Answered) return std::nullopt;
     Scene scene = parabolaScene(q);
-    if (const auto roots = twoNumbers(message, words.realPrefix, words.realJoin, format)) {
-        if (roots->first == roots->second) {
-            scene.points = {rootMark(roots->first, words.sameName, format)};
-        } else {
-            scene.points = {rootMark(roots->first, words.firstName, format),
-                            rootMark(roots->second, words.secondName, format)};
-        }
-        std::vector<double> xs;
-        for (const MarkedPoint& root : scene.points) xs.push_back(root.at.x);
-        if (rootsContradict(q, xs)) return noteAlone(CONTRADICTED);
+    if (!roots.real) {
+        if (noRealRootContradicts(q)) return noteAlone(CONTRADICTED);
+        scene.points = {vertexMark(scene)};
+        scene.note = std::string{words.noRealNote};
         return drawn(std::move(scene));
     }
-    if (!after(message, words.complexPrefix)) return std::nullopt;
-    if (noRealRootContradicts(q)) return noteAlone(CONTRADICTED);
-    scene.points = {vertexMark(scene)};
-    scene.note = std::string{words.noRealNote};
+    const std::vector<ComputedComplex>& shown = roots.computed;
+    if (shown.size() != 2 || std::any_of(shown.begin(), shown.end(), [](const auto& root) {
+            return root.imaginary != 0 || !std::isfinite(root.real);
+        }))
+        return std::nullopt;
+    // Two roots shown alike are one mark, as the reader sees one number.
+    if (toText(shown[0].real, format) == toText(shown[1].real, format)) {
+        scene.points = {rootMark(shown[0].real, words.sameName, format)};
+    } else {
+        scene.points = {rootMark(shown[0].real, words.firstName, format),
+                        rootMark(shown[1].real, words.secondName, format)};
+    }
+    std::vector<double> xs;
+    for (const MarkedPoint& root : scene.points) xs.push_back(root.at.x);
+    if (rootsContradict(q, xs)) return noteAlone(CONTRADICTED);
     return drawn(std::move(scene));
 }
 
-std::optional<Graph> firstDegreeGraph(const CalculationRecord& record, const NumberFormat& format) {
-    const auto answers =
-        answersTo(record, {"Saisissez la valeur de a", "Saisissez la valeur de b"});
-    if (!answers) return std::nullopt;
-    const auto a = integer16In((*answers)[0], format);
-    const auto b = integer16In((*answers)[1], format);
+std::optional<Graph> graphOfFound(Ending ending, const FirstDegreeOutcome& found,
+                                  const NumberFormat& format) {
+    const auto a = usedNumber(found.a);
+    const auto b = usedNumber(found.b);
     if (!a || !b) return std::nullopt;
-    const PlaneLine line{static_cast<double>(*a), -1, -static_cast<double>(*b)};  // y = a x + b
+    const PlaneLine line{*a, -1, -*b};  // y = a x + b
     Scene scene;
     scene.lines = {line};
-    scene.guides = {{0, static_cast<double>(*b)}};
-    const std::string message = record.lastMessage();
-    if (const auto root = after(message, "La solution cherchee est  x= ")) {
-        if (!numberIn(*root, format)) return std::nullopt;
-        scene.points = {rootMark(std::string{*root}, "x", format)};
+    scene.guides = {{0, *b}};
+    if (ending == Ending::Answered) {
+        if (!found.shownX || !std::isfinite(*found.shownX)) return std::nullopt;
+        scene.points = {rootMark(*found.shownX, "x", format)};
         if (offLine(scene.points.front().at, line)) return noteAlone(CONTRADICTED);
         return drawn(std::move(scene));
     }
-    if (*a != 0) return std::nullopt;
+    if (*a != 0 || (ending != Ending::DivisionByZero && ending != Ending::Overflow))
+        return std::nullopt;
     // -b / 0 ends the calculation ("Pas de solution !", or nothing when b = 0 too); the line is
     // still known: flat, shown with the origin.
     scene.guides.push_back({0, 0});
@@ -145,37 +128,42 @@ std::optional<Graph> firstDegreeGraph(const CalculationRecord& record, const Num
     return drawn(std::move(scene));
 }
 
-std::optional<Graph> secondDegreeGraph(const CalculationRecord& record,
-                                       const NumberFormat& format) {
-    const auto answers = answersTo(record, {"Saisissez la valeur de a", "Saisissez la valeur de b",
-                                            "Saisissez la valeur de c"});
-    if (!answers) return std::nullopt;
-    const auto a = numberIn((*answers)[0], format);
-    const auto b = numberIn((*answers)[1], format);
-    const auto c = numberIn((*answers)[2], format);
+std::optional<Graph> graphOfFound(Ending ending, const SecondDegreeOutcome& found,
+                                  const NumberFormat& format) {
+    const auto a = usedNumber(found.a);
+    const auto b = usedNumber(found.b);
+    const auto c = usedNumber(found.c);
     if (!a || !b || !c || *a == 0) return std::nullopt;
-    return quadraticGraph({*a, *b, *c}, record.lastMessage(), SECOND_DEGREE, format);
+    return quadraticGraph({*a, *b, *c}, ending, found.roots, SECOND_DEGREE, format);
 }
 
-std::optional<Graph> sumProductGraph(const CalculationRecord& record, const NumberFormat& format) {
-    const auto answers = answersTo(record, {"Saisissez la somme S des deux nombres",
-                                            "Saisissez le produit P des deux nombres"});
-    if (!answers) return std::nullopt;
-    const auto s = numberIn((*answers)[0], format);
-    const auto p = numberIn((*answers)[1], format);
+std::optional<Graph> graphOfFound(Ending ending, const SumProductOutcome& found,
+                                  const NumberFormat& format) {
+    const auto s = usedNumber(found.sum);
+    const auto p = usedNumber(found.product);
     if (!s || !p) return std::nullopt;
     // t² - S t + P
-    return quadraticGraph({1, -*s, *p}, record.lastMessage(), SUM_PRODUCT, format);
+    return quadraticGraph({1, -*s, *p}, ending, found.roots, SUM_PRODUCT, format);
+}
+
+std::optional<Graph> graphOfFound(Ending ending, const LinearSystemOutcome& found,
+                                  const NumberFormat& format) {
+    return systemGraph(ending, found, format);
+}
+
+// Every other calculation has no graph.
+template <class Found>
+std::optional<Graph> graphOfFound(Ending, const Found&, const NumberFormat&) {
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<Graph> graphOf(const CalculationRecord& record, const NumberFormat& format) {
-    if (record.action == "solveFirstDegree") return firstDegreeGraph(record, format);
-    if (record.action == "solveSecondDegree") return secondDegreeGraph(record, format);
-    if (record.action == "solveSystem2") return systemGraph(record, format);
-    if (record.action == "solveSumProduct") return sumProductGraph(record, format);
-    return std::nullopt;
+    if (!record.outcome) return std::nullopt;
+    const Ending ending = record.outcome->ending;
+    return std::visit([&](const auto& found) { return graphOfFound(ending, found, format); },
+                      record.outcome->found);
 }
 
 }  // namespace kalimbra

@@ -1,5 +1,5 @@
 // What a solved equation looks like: the curves, the points to mark and the view that shows them,
-// worked out from the recorded calculation alone.
+// worked out from the outcome its calculation stated, never from the texts of its dialogue.
 #pragma once
 
 #include <optional>
@@ -52,9 +52,10 @@ struct Graph {
 };
 
 /// The graph of a calculation that ended with an answer: first and second degree equations,
-/// systems of two equations, sum and product. None for any other calculation, or one that
-/// failed; numbers in labels follow `format`. A record whose results contradict its answers
-/// (edited by hand) gets a note that says so.
+/// systems of two equations, sum and product, read from the record's outcome. None without an
+/// outcome, for any other calculation, or one that failed; numbers in labels follow `format`.
+/// An outcome whose results contradict the numbers it was worked from (edited by hand) gets a
+/// note that says so.
 std::optional<Graph> graphOf(const CalculationRecord& record, const NumberFormat& format);
 
 }  // namespace kalimbra

@@ -1,5 +1,6 @@
-// Whether what a record shows agrees with the numbers typed into it. A record the calculation
-// wrote always agrees, however much its rounding moved the results; one edited by hand may not.
+// Whether the results an outcome shows agree with the numbers it was worked from. An outcome the
+// calculation stated always agrees, however much its rounding moved them; one edited by hand may
+// not.
 #pragma once
 
 #include <vector>
@@ -22,7 +23,7 @@ struct Quadratic {
 /// The real roots shown (one when the two are the same) are not those of `quadratic`.
 bool rootsContradict(const Quadratic& quadratic, const std::vector<double>& roots);
 
-/// `quadratic` has two real roots, though the record says it has none.
+/// `quadratic` has two real roots, though the outcome says it has none.
 bool noRealRootContradicts(const Quadratic& quadratic);
 
 /// `point` is not on `line`; for a = b = 0, the equation 0 = c does not hold.

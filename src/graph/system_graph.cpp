@@ -1,16 +1,14 @@
-// A system's lines read back from its two answers, and its solution from the last message.
+// A system's lines drawn from its augmented matrix, and its solution as the calculation showed it.
 #include "graph/system_graph.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/answer_fields.h"
+#include "core/conversions.h"
 #include "graph/record_agreement.h"
-#include "graph/record_reading.h"
 #include "graph/scene.h"
 
 namespace kalimbra {
@@ -21,41 +19,24 @@ namespace {
 constexpr double REACH_BEYOND_FARTHEST = 1.5;
 constexpr double REACH_THROUGH_ORIGIN = 5;
 
-std::string equationPrompt(int k) {
-    return "Equation " + std::to_string(k) +
-           " : a x + b y = c. Saisissez a;b;c separes par des points-virgules.";
+// "5/7" where the calculation showed the fraction beside the decimal, else the decimal as shown.
+std::string shownText(const SystemValue& value, const NumberFormat& format) {
+    return value.fractionShown ? value.exact.text() : toText(value.shown, format);
 }
 
-// One line of "x= 0,714285714285714 (5/7)": the value, and the fraction when there is one,
-// else the decimal, as shown.
-std::optional<std::pair<double, std::string>> systemValue(std::string_view line,
-                                                          std::string_view name,
-                                                          const NumberFormat& format) {
-    const auto rest = after(line, name);
-    if (!rest) return std::nullopt;
-    const std::size_t space = rest->find(' ');
-    const std::string_view decimal = rest->substr(0, space);
-    const auto value = numberIn(decimal, format);
-    if (!value) return std::nullopt;
-    if (space == std::string_view::npos) return std::pair{*value, std::string{decimal}};
-    const auto fraction = after(rest->substr(space), " (");
-    if (!fraction || fraction->size() < 2 || !fraction->ends_with(')')) return std::nullopt;
-    return std::pair{*value, std::string{fraction->substr(0, fraction->size() - 1)}};
-}
-
-std::optional<MarkedPoint> systemSolution(std::string_view message, const NumberFormat& format) {
-    std::vector<std::string_view> lines;
-    for (std::size_t at = 0;;) {
-        const std::size_t end = message.find('\n', at);
-        lines.push_back(message.substr(at, end == std::string_view::npos ? end : end - at));
-        if (end == std::string_view::npos) break;
-        at = end + 1;
+// The lines of the augmented matrix, a x + b y = c each; none unless it is two rows of three
+// numbers that can be drawn.
+std::optional<std::vector<PlaneLine>> rowsOf(const LinearSystemOutcome& system) {
+    if (system.unknowns != 2 || system.matrix.size() != 2) return std::nullopt;
+    std::vector<PlaneLine> rows;
+    for (const std::vector<Rational>& row : system.matrix) {
+        if (row.size() != 3) return std::nullopt;
+        const PlaneLine line{row[0].approximate(), row[1].approximate(), row[2].approximate()};
+        if (!std::isfinite(line.a) || !std::isfinite(line.b) || !std::isfinite(line.c))
+            return std::nullopt;
+        rows.push_back(line);
     }
-    if (lines.size() != 3 || lines[0] != "La solution du systeme est :") return std::nullopt;
-    const auto x = systemValue(lines[1], "x= ", format);
-    const auto y = systemValue(lines[2], "y= ", format);
-    if (!x || !y) return std::nullopt;
-    return MarkedPoint{{x->first, y->first}, "(" + x->second + " ; " + y->second + ")"};
+    return rows;
 }
 
 // The line scaled so that max(|a|, |b|) = 1, its normal (a, b) of length one.
@@ -90,25 +71,14 @@ std::vector<PlanePoint> guidesAlong(const std::vector<PlaneLine>& lines) {
 
 }  // namespace
 
-std::optional<Graph> systemGraph(const CalculationRecord& record, const NumberFormat& format) {
-    const auto answers = answersTo(record, {equationPrompt(1), equationPrompt(2)});
-    if (!answers) return std::nullopt;
-    std::vector<PlaneLine> rows;
-    for (const std::string& answer : *answers) {
-        const std::vector<std::string_view> fields = answerFields(answer);
-        if (fields.size() != 3) return std::nullopt;
-        double row[3] = {};
-        for (std::size_t i = 0; i < 3; ++i) {
-            const auto number = numberIn(fields[i], format);
-            if (!number) return std::nullopt;
-            row[i] = *number;
-        }
-        rows.push_back({row[0], row[1], row[2]});
-    }
+std::optional<Graph> systemGraph(Ending ending, const LinearSystemOutcome& system,
+                                 const NumberFormat& format) {
+    const auto rows = rowsOf(system);
+    if (!rows) return std::nullopt;
     Scene scene;
     // 0 x + 0 y = c is no line: it holds everywhere when c = 0, nowhere otherwise.
     bool holdsNowhere = false;
-    for (const PlaneLine& row : rows) {
+    for (const PlaneLine& row : *rows) {
         if (row.a != 0 || row.b != 0) {
             scene.lines.push_back(row);
         } else if (row.c != 0) {
@@ -117,20 +87,26 @@ std::optional<Graph> systemGraph(const CalculationRecord& record, const NumberFo
     }
     const bool crossing = scene.lines.size() == 2 && linesCross(scene.lines[0], scene.lines[1]);
 
-    const std::string message = record.lastMessage();
-    if (const auto solution = systemSolution(message, format)) {
+    if (ending == Ending::Answered) {
+        const std::vector<SystemValue>& values = system.solution;
+        if (values.size() != 2 || !std::isfinite(values[0].shown) ||
+            !std::isfinite(values[1].shown))
+            return std::nullopt;
+        const MarkedPoint solution{
+            {values[0].shown, values[1].shown},
+            "(" + shownText(values[0], format) + " ; " + shownText(values[1], format) + ")"};
         // One solution needs two lines, and lies on both.
         if (scene.lines.size() < 2 ||
-            std::any_of(rows.begin(), rows.end(),
-                        [&](const PlaneLine& row) { return offLine(solution->at, row); }))
+            std::any_of(rows->begin(), rows->end(),
+                        [&](const PlaneLine& row) { return offLine(solution.at, row); }))
             return noteAlone(CONTRADICTED);
-        scene.points = {*solution};
+        scene.points = {solution};
         return drawn(std::move(scene));
     }
-    if (message == "Ce systeme n'admet aucune solution !") {
+    if (ending == Ending::NoSolution) {
         if (!holdsNowhere && (scene.lines.size() < 2 || crossing)) return noteAlone(CONTRADICTED);
         scene.note = "aucune solution";
-    } else if (message == "Ce systeme admet une infinite de solutions !") {
+    } else if (ending == Ending::InfinitelyMany) {
         if (holdsNowhere || crossing) return noteAlone(CONTRADICTED);
         // Both equations are the same line (or one says 0 = 0): drawn once.
         if (scene.lines.size() > 1) scene.lines.resize(1);

@@ -4,13 +4,14 @@
 #include <optional>
 
 #include "core/number_format.h"
+#include "core/outcome.h"
 #include "graph/graph_model.h"
-#include "journal/calculation_record.h"
 
 namespace kalimbra {
 
-/// The graph of a solveSystem2 record: both lines, with their common point, or with the note
-/// that they have none or share them all; none when the record is not one that ended so.
-std::optional<Graph> systemGraph(const CalculationRecord& record, const NumberFormat& format);
+/// The graph of a system of two unknowns that ended so: both lines, with their common point, or
+/// with the note that they have none or share them all; none for any other system or ending.
+std::optional<Graph> systemGraph(Ending ending, const LinearSystemOutcome& system,
+                                 const NumberFormat& format);
 
 }  // namespace kalimbra

@@ -3,10 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/conversions.h"
@@ -436,10 +440,35 @@ INSTANTIATE_TEST_SUITE_P(
                   .graphed = false}),
     [](const auto& info) { return std::string{info.param.name}; });
 
-TEST(GraphOfRecordTest, ADecimalCommaRecordIsNotReadWithAFullStop) {
-    // "2,5" is no number once the separator is a full stop.
-    EXPECT_FALSE(
-        graphOf(recordedCalculation(SECOND, {"2,5", "-3", "-2"}, FRENCH_FORMAT), ENGLISH_FORMAT));
+// The record keeps numbers, not texts: the labels write them in the format the graph is shown in,
+// whatever the format they were typed in.
+TEST(GraphOfRecordTest, ADecimalCommaRecordIsLabelledInTheFormatShown) {
+    const CalculationRecord record =
+        recordedCalculation(SECOND, {"0,5", "0,25", "0"}, FRENCH_FORMAT);
+    for (const auto& [format, labels] :
+         {std::pair{&FRENCH_FORMAT, std::vector<std::string>{"x1 = -0,5", "x2 = 0"}},
+          std::pair{&ENGLISH_FORMAT, std::vector<std::string>{"x1 = -0.5", "x2 = 0"}}}) {
+        const auto graph = graphOf(record, *format);
+        ASSERT_TRUE(graph);
+        ASSERT_EQ(graph->points.size(), 2u);
+        EXPECT_EQ(graph->points[0].label, labels[0]);
+        EXPECT_EQ(graph->points[1].label, labels[1]);
+    }
+}
+
+// A record kept without an outcome has no graph, whatever its steps say.
+TEST(GraphOfRecordTest, ARecordWithoutOutcomeHasNone) {
+    for (const auto& [action, answers] :
+         std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {FIRST, {"2", "-6"}},
+             {SECOND, {"2", "-3", "-2"}},
+             {SUM, {"5", "6"}},
+             {SYSTEM, {"1 1 5", "1;-1;1"}}}) {
+        CalculationRecord record = recordedCalculation(action, answers, FRENCH_FORMAT);
+        ASSERT_TRUE(graphOf(record, FRENCH_FORMAT)) << action;
+        record.outcome.reset();
+        EXPECT_FALSE(graphOf(record, FRENCH_FORMAT)) << action;
+    }
 }
 
 // Extreme answers in every position: a sound graph, the note alone, or no graph; never a
@@ -514,24 +543,70 @@ TEST(GraphOfRecordTest, ExtremeAnswersGiveASoundGraphOrNone) {
         checkRounded(SUM, answers);
 }
 
-// A record edited by hand: its last message replaced.
-CalculationRecord withLastMessage(CalculationRecord record, const std::string& message) {
-    const auto last =
-        std::find_if(record.steps.rbegin(), record.steps.rend(),
-                     [](const auto& step) { return step.kind == JournalStep::Kind::Message; });
-    if (last == record.steps.rend()) {
-        record.steps.push_back(JournalStep::message(message));
-    } else {
-        last->text = message;
-    }
+// An outcome edited by hand: its results changed, and how it ended.
+using Edit = std::function<void(Outcome&)>;
+
+CalculationRecord edited(CalculationRecord record, const Edit& edit) {
+    if (record.outcome) edit(*record.outcome);
     return record;
+}
+
+QuadraticRoots* rootsIn(Outcome& outcome) {
+    if (auto* second = std::get_if<SecondDegreeOutcome>(&outcome.found)) return &second->roots;
+    if (auto* sum = std::get_if<SumProductOutcome>(&outcome.found)) return &sum->roots;
+    return nullptr;
+}
+
+Edit endedWith(Ending ending) {
+    return [ending](Outcome& outcome) { outcome.ending = ending; };
+}
+
+// Two real roots shown, as an equation or a sum and product answers them.
+Edit realRoots(double x1, double x2) {
+    return [=](Outcome& outcome) {
+        outcome.ending = Ending::Answered;
+        if (QuadraticRoots* roots = rootsIn(outcome)) {
+            roots->real = true;
+            roots->computed = {{x1, 0}, {x2, 0}};
+        }
+    };
+}
+
+// The roots re ± i·im shown instead.
+Edit complexRoots(double re, double im) {
+    return [=](Outcome& outcome) {
+        outcome.ending = Ending::Answered;
+        if (QuadraticRoots* roots = rootsIn(outcome)) {
+            roots->real = false;
+            roots->computed = {{re, im}, {re, -im}};
+        }
+    };
+}
+
+Edit firstDegreeRoot(double x) {
+    return [=](Outcome& outcome) {
+        outcome.ending = Ending::Answered;
+        if (auto* first = std::get_if<FirstDegreeOutcome>(&outcome.found)) first->shownX = x;
+    };
+}
+
+Edit systemSolution(SystemValue x, SystemValue y) {
+    return [=](Outcome& outcome) {
+        outcome.ending = Ending::Answered;
+        if (auto* system = std::get_if<LinearSystemOutcome>(&outcome.found))
+            system->solution = {x, y};
+    };
+}
+
+Edit systemSolution(double x, double y) {
+    return systemSolution(SystemValue{Rational{}, x, false}, SystemValue{Rational{}, y, false});
 }
 
 struct EditedCase {
     const char* name;
     std::string action;
     std::vector<std::string> answers;
-    std::string message;
+    Edit edit;
 };
 
 void PrintTo(const EditedCase& c, std::ostream* out) {
@@ -542,47 +617,81 @@ class ContradictoryRecord : public testing::TestWithParam<EditedCase> {};
 
 TEST_P(ContradictoryRecord, GivesTheNoteThatSaysSo) {
     const EditedCase& c = GetParam();
-    const auto graph =
-        graphOf(withLastMessage(recordedCalculation(c.action, c.answers, FRENCH_FORMAT), c.message),
-                FRENCH_FORMAT);
+    const CalculationRecord record = recordedCalculation(c.action, c.answers, FRENCH_FORMAT);
+    ASSERT_TRUE(record.outcome);
+    const auto graph = graphOf(edited(record, c.edit), FRENCH_FORMAT);
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->note, CONTRADICTED);
     EXPECT_FALSE(graph->drawable());
     EXPECT_TRUE(graph->points.empty());
 }
 
-const std::string TWO_ROOTS = "Les solution de votre equations sont X1= ";
-const std::string SOLUTION = "La solution du systeme est :\n";
-const std::string NO_SOLUTION = "Ce systeme n'admet aucune solution !";
-const std::string EVERY_POINT = "Ce systeme admet une infinite de solutions !";
-
 INSTANTIATE_TEST_SUITE_P(
     HandEdited, ContradictoryRecord,
-    testing::Values(
-        EditedCase{"RootsOfAnotherEquation", SECOND, {"2", "-3", "-2"}, TWO_ROOTS + "5et X2= 7"},
-        EditedCase{"OneRootOfTwo", SECOND, {"1", "-3", "2"}, TWO_ROOTS + "1et X2= 1"},
-        EditedCase{"SameRootTwice", SECOND, {"1", "-3", "2"}, TWO_ROOTS + "1et X2= 1,0"},
-        EditedCase{"RealRootsOfNone", SECOND, {"1", "-2", "5"}, TWO_ROOTS + "1et X2= 1"},
-        EditedCase{"NoRealRootOfTwo",
-                   SECOND,
-                   {"2", "-3", "-2"},
-                   "Les solution dans C sont Z1= 0,75 + i( 1) et Z2= 0,75 + i( -1)"},
-        EditedCase{"FirstDegreeOtherRoot", FIRST, {"2", "-6"}, "La solution cherchee est  x= 4"},
-        EditedCase{"FirstDegreeRootOfNone", FIRST, {"0", "3"}, "La solution cherchee est  x= 1"},
-        EditedCase{"OtherNumbers", SUM, {"5", "6"}, "Les deux nombres cherches sont x= 1 et y= 4"},
-        EditedCase{"ComplexNumbersOfReal",
-                   SUM,
-                   {"5", "6"},
-                   "Les deux nombres dans C sont Z1= 2,5 + i( 1) et Z2= 2,5 + i( -1)"},
-        EditedCase{"OtherSolution", SYSTEM, {"1 1 5", "1;-1;1"}, SOLUTION + "x= 1\ny= 1"},
-        EditedCase{"SolutionWithoutLines", SYSTEM, {"0;0;1", "0;0;1"}, SOLUTION + "x= 1\ny= 2"},
-        EditedCase{"OneSolutionOfALine", SYSTEM, {"0;0;0", "1;2;3"}, SOLUTION + "x= 1\ny= 1"},
-        EditedCase{"NoSolutionOfCrossingLines", SYSTEM, {"1 1 5", "1;-1;1"}, NO_SOLUTION},
-        EditedCase{"EveryPointOfCrossingLines", SYSTEM, {"1 1 5", "1;-1;1"}, EVERY_POINT},
-        EditedCase{"EveryPointOfNone", SYSTEM, {"0;0;5", "1;2;3"}, EVERY_POINT}),
+    testing::Values(EditedCase{.name = "RootsOfAnotherEquation",
+                               .action = SECOND,
+                               .answers = {"2", "-3", "-2"},
+                               .edit = realRoots(5, 7)},
+                    EditedCase{.name = "OneRootOfTwo",
+                               .action = SECOND,
+                               .answers = {"1", "-3", "2"},
+                               .edit = realRoots(1, 1)},
+                    // Two marks apart by less than a pixel: the same root, told twice.
+                    EditedCase{.name = "SameRootTwice",
+                               .action = SECOND,
+                               .answers = {"1", "-3", "2"},
+                               .edit = realRoots(1, 1.0000000001)},
+                    EditedCase{.name = "RealRootsOfNone",
+                               .action = SECOND,
+                               .answers = {"1", "-2", "5"},
+                               .edit = realRoots(1, 1)},
+                    EditedCase{.name = "NoRealRootOfTwo",
+                               .action = SECOND,
+                               .answers = {"2", "-3", "-2"},
+                               .edit = complexRoots(0.75, 1)},
+                    EditedCase{.name = "FirstDegreeOtherRoot",
+                               .action = FIRST,
+                               .answers = {"2", "-6"},
+                               .edit = firstDegreeRoot(4)},
+                    EditedCase{.name = "FirstDegreeRootOfNone",
+                               .action = FIRST,
+                               .answers = {"0", "3"},
+                               .edit = firstDegreeRoot(1)},
+                    EditedCase{.name = "OtherNumbers",
+                               .action = SUM,
+                               .answers = {"5", "6"},
+                               .edit = realRoots(1, 4)},
+                    EditedCase{.name = "ComplexNumbersOfReal",
+                               .action = SUM,
+                               .answers = {"5", "6"},
+                               .edit = complexRoots(2.5, 1)},
+                    EditedCase{.name = "OtherSolution",
+                               .action = SYSTEM,
+                               .answers = {"1 1 5", "1;-1;1"},
+                               .edit = systemSolution(1, 1)},
+                    EditedCase{.name = "SolutionWithoutLines",
+                               .action = SYSTEM,
+                               .answers = {"0;0;1", "0;0;1"},
+                               .edit = systemSolution(1, 2)},
+                    EditedCase{.name = "OneSolutionOfALine",
+                               .action = SYSTEM,
+                               .answers = {"0;0;0", "1;2;3"},
+                               .edit = systemSolution(1, 1)},
+                    EditedCase{.name = "NoSolutionOfCrossingLines",
+                               .action = SYSTEM,
+                               .answers = {"1 1 5", "1;-1;1"},
+                               .edit = endedWith(Ending::NoSolution)},
+                    EditedCase{.name = "EveryPointOfCrossingLines",
+                               .action = SYSTEM,
+                               .answers = {"1 1 5", "1;-1;1"},
+                               .edit = endedWith(Ending::InfinitelyMany)},
+                    EditedCase{.name = "EveryPointOfNone",
+                               .action = SYSTEM,
+                               .answers = {"0;0;5", "1;2;3"},
+                               .edit = endedWith(Ending::InfinitelyMany)}),
     [](const auto& info) { return std::string{info.param.name}; });
 
-// Each kind of answers under every kind of last message, as a hand edit may leave them: a graph
+// Each kind of answers under every kind of edited result, as a hand edit may leave them: a graph
 // to see, a note alone, or none; never a mark off its curves.
 TEST(GraphOfRecordTest, EditedRecordsGiveAGraphToSeeANoteAloneOrNone) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> calculations{
@@ -603,33 +712,42 @@ TEST(GraphOfRecordTest, EditedRecordsGiveAGraphToSeeANoteAloneOrNone) {
         {SYSTEM, {"0;0;5", "1;2;3"}},
         {SYSTEM, {"0;0;0", "1;2;3"}},
         {SYSTEM, {"1E300;1;1", "1;1;2"}}};
-    const std::vector<std::string> messages{
-        "La solution cherchee est  x= 3",
-        "La solution cherchee est  x= 0",
-        "La solution cherchee est  x= 1E+300",
-        "Pas de solution !",
-        TWO_ROOTS + "-0,5et X2= 2",
-        TWO_ROOTS + "1et X2= 1",
-        TWO_ROOTS + "0et X2= 0",
-        TWO_ROOTS + "-1E+300et X2= 1E+300",
-        "Les solution dans C sont Z1= 1 + i( 2) et Z2= 1 + i( -2)",
-        "Les deux nombres cherches sont x= 2 et y= 3",
-        "Les deux nombres cherches sont x= 1 et y= 1",
-        "Les deux nombres dans C sont Z1= 1 + i( 2) et Z2= 1 + i( -2)",
-        SOLUTION + "x= 3\ny= 2",
-        SOLUTION + "x= 0\ny= 0",
-        SOLUTION + "x= 1\ny= 1",
-        SOLUTION + "x= 0,333333333333333 (1/3)\ny= 1E+300",
-        NO_SOLUTION,
-        EVERY_POINT,
-        "",
-        "x"};
+    const SystemValue third{Rational{"1", "3"}, 1.0 / 3, true};
+    const SystemValue huge{Rational::whole(1), 1e300, false};
+    const std::vector<Edit> edits{
+        firstDegreeRoot(3), firstDegreeRoot(0), firstDegreeRoot(1e300),
+        endedWith(Ending::DivisionByZero), realRoots(-0.5, 2), realRoots(1, 1), realRoots(0, 0),
+        realRoots(-1e300, 1e300), complexRoots(1, 2), realRoots(2, 3), systemSolution(3, 2),
+        systemSolution(0, 0), systemSolution(1, 1), systemSolution(third, huge),
+        endedWith(Ending::NoSolution), endedWith(Ending::InfinitelyMany),
+        endedWith(Ending::Unfinished), endedWith(Ending::Answered),
+        // Results left out, or of another shape than the calculation's.
+        [](Outcome& outcome) {
+            outcome.ending = Ending::Answered;
+            if (QuadraticRoots* roots = rootsIn(outcome)) roots->computed.resize(1);
+            if (auto* system = std::get_if<LinearSystemOutcome>(&outcome.found)) {
+                system->solution.clear();
+                for (auto& row : system->matrix) row.resize(2);
+            }
+            if (auto* first = std::get_if<FirstDegreeOutcome>(&outcome.found))
+                first->shownX.reset();
+        },
+        [](Outcome& outcome) {
+            if (auto* second = std::get_if<SecondDegreeOutcome>(&outcome.found))
+                second->c.used.reset();
+            if (auto* sum = std::get_if<SumProductOutcome>(&outcome.found)) sum->sum.used.reset();
+            if (auto* first = std::get_if<FirstDegreeOutcome>(&outcome.found))
+                first->a.used.reset();
+            if (auto* system = std::get_if<LinearSystemOutcome>(&outcome.found))
+                system->matrix.pop_back();
+        }};
     for (const auto& [action, answers] : calculations)
-        for (const std::string& message : messages) {
-            SCOPED_TRACE(action + " " + answers.front() + " | " + answers.back() + " | " + message);
-            const auto graph = graphOf(
-                withLastMessage(recordedCalculation(action, answers, FRENCH_FORMAT), message),
-                FRENCH_FORMAT);
+        for (std::size_t e = 0; e < edits.size(); ++e) {
+            SCOPED_TRACE(action + " " + answers.front() + " | " + answers.back() + " | edit " +
+                         std::to_string(e));
+            const CalculationRecord record = recordedCalculation(action, answers, FRENCH_FORMAT);
+            ASSERT_TRUE(record.outcome);
+            const auto graph = graphOf(edited(record, edits[e]), FRENCH_FORMAT);
             if (graph) expectSoundDrawing(*graph);
         }
 }
@@ -678,13 +796,14 @@ TEST_P(TickedAxisTest, WidensToTheRoundStepGivingFourToTenTicks) {
     EXPECT_NEAR(axis.step, expected.step, unit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spans, TickedAxisTest,
-                         testing::Values(AxisCase{0, 10, {0, 10, 2}},
-                                         AxisCase{-0.3, 1.3, {-0.4, 1.4, 0.2}},
-                                         AxisCase{-6.5, 6.5, {-8, 8, 2}},
-                                         AxisCase{995, 1005, {994, 1006, 2}},
-                                         AxisCase{1.5e-13, 8.5e-13, {1e-13, 9e-13, 1e-13}},
-                                         AxisCase{-3e40, 9e40, {-4e40, 1e41, 2e40}}));
+INSTANTIATE_TEST_SUITE_P(
+    Spans, TickedAxisTest,
+    testing::Values(AxisCase{.lo = 0, .hi = 10, .expected = {0, 10, 2}},
+                    AxisCase{.lo = -0.3, .hi = 1.3, .expected = {-0.4, 1.4, 0.2}},
+                    AxisCase{.lo = -6.5, .hi = 6.5, .expected = {-8, 8, 2}},
+                    AxisCase{.lo = 995, .hi = 1005, .expected = {994, 1006, 2}},
+                    AxisCase{.lo = 1.5e-13, .hi = 8.5e-13, .expected = {1e-13, 9e-13, 1e-13}},
+                    AxisCase{.lo = -3e40, .hi = 9e40, .expected = {-4e40, 1e41, 2e40}}));
 
 struct ViewCase {
     const char* name;
@@ -716,13 +835,23 @@ TEST_P(ViewAroundTest, ShowsThePointsWithAMarginAndTheOriginWhenNear) {
 INSTANTIATE_TEST_SUITE_P(
     Points, ViewAroundTest,
     testing::Values(
-        ViewCase{"OnePointNearTheOrigin", {{3, 0}}, GraphView{-4, 10, -8, 8, 2, 2}},
-        ViewCase{"OriginTakenIn", {{8, -8}}, GraphView{-2, 16, -16, 2, 2, 2}},
-        ViewCase{"FarFromTheOrigin", {{1000, 2000}}, GraphView{850, 1150, 1700, 2300, 50, 100}},
-        ViewCase{"Spread", {{0, 0}, {3, -6}}, GraphView{-0.5, 3.5, -7, 1, 0.5, 1}},
-        ViewCase{"TooLarge", {{0, 0}, {1e150, 0}}, std::nullopt},
-        ViewCase{"TooSmall", {{0, 0}, {1e-120, 1}}, std::nullopt},
-        ViewCase{"NotANumber", {{std::numeric_limits<double>::quiet_NaN(), 0}}, std::nullopt}),
+        ViewCase{.name = "OnePointNearTheOrigin",
+                 .shown = {{3, 0}},
+                 .expected = GraphView{-4, 10, -8, 8, 2, 2}},
+        ViewCase{.name = "OriginTakenIn",
+                 .shown = {{8, -8}},
+                 .expected = GraphView{-2, 16, -16, 2, 2, 2}},
+        ViewCase{.name = "FarFromTheOrigin",
+                 .shown = {{1000, 2000}},
+                 .expected = GraphView{850, 1150, 1700, 2300, 50, 100}},
+        ViewCase{.name = "Spread",
+                 .shown = {{0, 0}, {3, -6}},
+                 .expected = GraphView{-0.5, 3.5, -7, 1, 0.5, 1}},
+        ViewCase{.name = "TooLarge", .shown = {{0, 0}, {1e150, 0}}, .expected = std::nullopt},
+        ViewCase{.name = "TooSmall", .shown = {{0, 0}, {1e-120, 1}}, .expected = std::nullopt},
+        ViewCase{.name = "NotANumber",
+                 .shown = {{std::numeric_limits<double>::quiet_NaN(), 0}},
+                 .expected = std::nullopt}),
     [](const auto& info) { return std::string{info.param.name}; });
 
 TEST(ClipParabolaTest, AVertexBelowTheViewLeavesTwoArms) {

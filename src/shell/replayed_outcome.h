@@ -1,0 +1,38 @@
+// The outcome of a calculation recorded before calculations stated one, found by running it again.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/number_format.h"
+#include "core/outcome.h"
+
+namespace kalimbra {
+
+/// One step of a recorded calculation, in the order it happened: a question with the answer
+/// typed (empty when cancelled), or a message shown. Titles are not kept.
+struct RecordedStep {
+    enum class Kind { Question, Message };
+    Kind kind = Kind::Message;
+    std::string text;    ///< the question or the message
+    std::string answer;  ///< a question's answer
+    friend bool operator==(const RecordedStep&, const RecordedStep&) = default;
+};
+
+/// What the catalogue's calculation `action` states when it is run again on the recorded
+/// answers in `format`: its outcome, only when the run asked exactly the recorded questions and
+/// told exactly the recorded messages, in the same order, and no more (titles are not
+/// compared). None when the action is unknown, when the run parts from the record (a record
+/// edited by hand, made in another number format or by another version of the calculation) or
+/// when the calculation states nothing.
+///
+/// The run shows nothing and never waits: each question is answered from the record, and the run
+/// stops at the first dialog that differs from it. The answers may be anything the record holds;
+/// the work is that of the calculation on answers of that length.
+std::optional<Outcome> replayedOutcome(std::string_view action,
+                                       const std::vector<RecordedStep>& steps,
+                                       const NumberFormat& format);
+
+}  // namespace kalimbra

@@ -1,0 +1,2 @@
+// A window table: its captions are no dialogue.
+const Control controls[] = {{"Equations de droites", Click::run(solve)}};

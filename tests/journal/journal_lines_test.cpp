@@ -20,7 +20,8 @@ TEST(JournalLinesTest, RecordComesBackFromItsLine) {
         .steps = {JournalStep::question("Comment s'appelle votre satellite ?",
                                         "Jean \"d'Arc\"\\ <b>é</b>"),
                   JournalStep::question("Encore ?", ""),
-                  JournalStep::message("ligne 1\nligne 2\t😀")}};
+                  JournalStep::message("ligne 1\nligne 2\t😀")},
+        .outcome = std::nullopt};
     const QByteArray line = toJournalLine(record);
     EXPECT_FALSE(line.contains('\n'));
     EXPECT_EQ(fromJournalLine(line), record);
@@ -61,7 +62,8 @@ CalculationRecord solved() {
             .calculation = "aX + b = 0",
             .action = "solveFirstDegree",
             .steps = {JournalStep::question("Saisissez la valeur de a", "2"),
-                      JournalStep::message("La solution cherchee est  x= 3")}};
+                      JournalStep::message("La solution cherchee est  x= 3")},
+            .outcome = std::nullopt};
 }
 
 std::string times(int count, std::string_view text) {

@@ -32,6 +32,7 @@ struct GraphView {
     double yMax = 0;
     double xStep = 0;
     double yStep = 0;
+    friend bool operator==(const GraphView&, const GraphView&) = default;
 };
 
 /// Either something to see, curves with the points on them, or a note alone: never marks
@@ -49,6 +50,7 @@ struct Graph {
     std::string note;
 
     bool drawable() const { return !curves.empty(); }
+    friend bool operator==(const Graph&, const Graph&) = default;
 };
 
 /// The graph of a calculation that ended with an answer: first and second degree equations,

@@ -12,17 +12,17 @@ constexpr std::string_view INDENT = "    ";
 }  // namespace
 
 std::string CalculationRecord::lastMessage() const {
-    const auto last = std::find_if(steps.rbegin(), steps.rend(), [](const JournalStep& step) {
-        return step.kind == JournalStep::Kind::Message;
+    const auto last = std::find_if(steps.rbegin(), steps.rend(), [](const DialogLine& step) {
+        return step.kind == DialogLine::Kind::Tell;
     });
     return last == steps.rend() ? std::string{} : last->text;
 }
 
 std::string recordAsText(const CalculationRecord& record, std::string_view shownWhen) {
     std::string text = std::string{shownWhen} + " — " + record.calculation + '\n';
-    for (const JournalStep& step : record.steps) {
+    for (const DialogLine& step : record.steps) {
         std::string line = step.text;
-        if (step.kind == JournalStep::Kind::Question) line += " → " + step.answer;
+        if (step.kind == DialogLine::Kind::Ask) line += " → " + step.answer;
         // A message of several lines stays one block under its heading.
         text += INDENT;
         for (const char c : line) {

@@ -6,23 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/dialog_line.h"
 #include "core/outcome.h"
 
 namespace kalimbra {
-
-/// One question with the answer typed, or one message shown.
-struct JournalStep {
-    enum class Kind { Question, Message };
-    Kind kind = Kind::Message;
-    std::string text;    ///< the question or the message
-    std::string answer;  ///< a question's answer; empty when cancelled or left empty
-
-    static JournalStep question(std::string text, std::string answer) {
-        return {Kind::Question, std::move(text), std::move(answer)};
-    }
-    static JournalStep message(std::string text) { return {Kind::Message, std::move(text), {}}; }
-    friend bool operator==(const JournalStep&, const JournalStep&) = default;
-};
 
 struct CalculationRecord {
     std::string when;    ///< local time with its offset, ISO 8601 ("2026-12-14T05:02:03+01:00")
@@ -30,7 +17,7 @@ struct CalculationRecord {
     std::string window;  ///< the name of the window's table
     std::string calculation;  ///< the caption of the button that ran it
     std::string action;       ///< the calculation's name in the catalogue ("solveFirstDegree")
-    std::vector<JournalStep> steps;
+    std::vector<DialogLine> steps;
     /// What the calculation stated it found; none before it states it, or when the record was
     /// kept without one (an older program) or with one that cannot be read back.
     std::optional<Outcome> outcome;

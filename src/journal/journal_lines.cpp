@@ -1,6 +1,6 @@
 // The JSON form of a record: {"when", "id", "window", "calculation", "action", "steps":
-// [{"question", "answer"} or {"message"}], "outcome"}; "id", "window", "action" and "outcome"
-// may be missing.
+// [{"question", "title", "answer"} or {"message"}], "outcome"}; "id", "window", "action",
+// "outcome" and a question's "title" (kept since outcomes were) may be missing.
 #include "journal/journal_lines.h"
 
 #include <algorithm>
@@ -17,9 +17,11 @@ namespace kalimbra {
 
 namespace {
 
-bool stepWithinBounds(const JournalStep& step) {
-    if (step.kind == JournalStep::Kind::Message) return step.text.size() <= LONGEST_MESSAGE;
-    return utf16Length(step.text) <= LONGEST_QUESTION && utf16Length(step.answer) <= LONGEST_ANSWER;
+bool stepWithinBounds(const DialogLine& step) {
+    if (step.kind == DialogLine::Kind::Tell) return step.text.size() <= LONGEST_MESSAGE;
+    return utf16Length(step.text) <= LONGEST_QUESTION &&
+           utf16Length(step.answer) <= LONGEST_ANSWER &&
+           utf16Length(step.title) <= LONGEST_QUESTION;
 }
 
 QString toQString(const std::string& text) {
@@ -32,18 +34,24 @@ std::optional<std::string> textField(const QJsonObject& object, QLatin1StringVie
     return value.toString().toStdString();
 }
 
-std::optional<JournalStep> stepFrom(const QJsonValue& value) {
+std::optional<DialogLine> stepFrom(const QJsonValue& value) {
     if (!value.isObject()) return std::nullopt;
     const QJsonObject object = value.toObject();
     if (object.contains(QLatin1StringView("message"))) {
         auto message = textField(object, QLatin1StringView("message"));
         if (!message) return std::nullopt;
-        return JournalStep::message(std::move(*message));
+        return DialogLine::tell(std::move(*message));
     }
     auto question = textField(object, QLatin1StringView("question"));
     auto answer = textField(object, QLatin1StringView("answer"));
     if (!question || !answer) return std::nullopt;
-    return JournalStep::question(std::move(*question), std::move(*answer));
+    std::string title;
+    if (object.contains(QLatin1StringView("title"))) {
+        auto kept = textField(object, QLatin1StringView("title"));
+        if (!kept) return std::nullopt;
+        title = std::move(*kept);
+    }
+    return DialogLine::ask(std::move(*question), std::move(title), std::move(*answer));
 }
 
 }  // namespace
@@ -58,11 +66,12 @@ bool withinJournalBounds(const CalculationRecord& record) {
 
 QByteArray toJournalLine(const CalculationRecord& record) {
     QJsonArray steps;
-    for (const JournalStep& step : record.steps) {
-        if (step.kind == JournalStep::Kind::Message)
+    for (const DialogLine& step : record.steps) {
+        if (step.kind == DialogLine::Kind::Tell)
             steps.append(QJsonObject{{QStringLiteral("message"), toQString(step.text)}});
         else
             steps.append(QJsonObject{{QStringLiteral("question"), toQString(step.text)},
+                                     {QStringLiteral("title"), toQString(step.title)},
                                      {QStringLiteral("answer"), toQString(step.answer)}});
     }
     QJsonObject object{{QStringLiteral("when"), toQString(record.when)},

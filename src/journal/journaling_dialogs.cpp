@@ -8,7 +8,7 @@ JournalingDialogs::JournalingDialogs(Dialogs& shown, CalculationRecord started,
     : shown_(shown), record_(std::move(started)), recorded_(std::move(recorded)) {}
 
 void JournalingDialogs::tell(std::string_view text) {
-    record_.steps.push_back(JournalStep::message(std::string{text}));
+    record_.steps.push_back(DialogLine::tell(std::string{text}));
     if (recorded_) recorded_(record_);
     shown_.tell(text);
 }
@@ -21,7 +21,7 @@ void JournalingDialogs::state(const Outcome& outcome) {
 std::string JournalingDialogs::askWithTitle(std::string_view prompt, std::string_view shownTitle) {
     // The title is already the text to show; as a text value it shows exactly so.
     std::string answer = shown_.ask(prompt, Title::of(Value::text(std::string{shownTitle})));
-    record_.steps.push_back(JournalStep::question(std::string{prompt}, answer));
+    record_.steps.push_back(DialogLine::ask(std::string{prompt}, std::string{shownTitle}, answer));
     return answer;
 }
 

@@ -15,10 +15,10 @@ struct PartsFromRecord {};
 
 class ReplayDialogs : public Dialogs {
   public:
-    ReplayDialogs(const std::vector<RecordedStep>& steps, const NumberFormat& format)
+    ReplayDialogs(const std::vector<DialogLine>& steps, const NumberFormat& format)
         : steps_(steps), format_(format) {}
 
-    void tell(std::string_view text) override { expect(RecordedStep::Kind::Message, text); }
+    void tell(std::string_view text) override { expect(DialogLine::Kind::Tell, text); }
     const NumberFormat& numberFormat() const override { return format_; }
     void state(const Outcome& outcome) override { outcome_ = outcome; }
 
@@ -29,17 +29,17 @@ class ReplayDialogs : public Dialogs {
 
   protected:
     std::string askWithTitle(std::string_view prompt, std::string_view) override {
-        return expect(RecordedStep::Kind::Question, prompt).answer;
+        return expect(DialogLine::Kind::Ask, prompt).answer;
     }
 
   private:
-    const RecordedStep& expect(RecordedStep::Kind kind, std::string_view text) {
+    const DialogLine& expect(DialogLine::Kind kind, std::string_view text) {
         if (next_ == steps_.size() || steps_[next_].kind != kind || steps_[next_].text != text)
             throw PartsFromRecord{};
         return steps_[next_++];
     }
 
-    const std::vector<RecordedStep>& steps_;
+    const std::vector<DialogLine>& steps_;
     const NumberFormat& format_;
     std::size_t next_ = 0;
     std::optional<Outcome> outcome_;
@@ -48,7 +48,7 @@ class ReplayDialogs : public Dialogs {
 }  // namespace
 
 std::optional<Outcome> replayedOutcome(std::string_view action,
-                                       const std::vector<RecordedStep>& steps,
+                                       const std::vector<DialogLine>& steps,
                                        const NumberFormat& format) {
     const NamedAction* named = findAction(action);
     if (!named) return std::nullopt;

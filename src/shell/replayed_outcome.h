@@ -6,20 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/dialog_line.h"
 #include "core/number_format.h"
 #include "core/outcome.h"
 
 namespace kalimbra {
-
-/// One step of a recorded calculation, in the order it happened: a question with the answer
-/// typed (empty when cancelled), or a message shown. Titles are not kept.
-struct RecordedStep {
-    enum class Kind { Question, Message };
-    Kind kind = Kind::Message;
-    std::string text;    ///< the question or the message
-    std::string answer;  ///< a question's answer
-    friend bool operator==(const RecordedStep&, const RecordedStep&) = default;
-};
 
 /// What the catalogue's calculation `action` states when it is run again on the recorded
 /// answers in `format`: its outcome, only when the run asked exactly the recorded questions and
@@ -32,7 +23,7 @@ struct RecordedStep {
 /// stops at the first dialog that differs from it. The answers may be anything the record holds;
 /// the work is that of the calculation on answers of that length.
 std::optional<Outcome> replayedOutcome(std::string_view action,
-                                       const std::vector<RecordedStep>& steps,
+                                       const std::vector<DialogLine>& steps,
                                        const NumberFormat& format);
 
 }  // namespace kalimbra

@@ -13,6 +13,7 @@
 
 #include "journal/journal_contents.h"
 #include "journal/journaling_dialogs.h"
+#include "shell/replayed_outcome.h"
 #include "ui/journal_window.h"
 #include "ui/qt_text.h"
 
@@ -77,9 +78,13 @@ void CalculationJournal::keepUnwritten(const CalculationRecord& record, bool wri
     if (unwritten_.size() > JOURNAL_CAPACITY) unwritten_.erase(unwritten_.begin());
 }
 
-// Runs on the journal window's reading thread.
+// Runs on the journal window's reading thread. Records kept before calculations stated their
+// outcome get it by running their calculation again on their answers, shown nowhere.
 std::vector<CalculationRecord> CalculationJournal::readWithUnwritten() {
     std::vector<CalculationRecord> records = file_.read();
+    for (CalculationRecord& record : records)
+        if (!record.outcome)
+            record.outcome = replayedOutcome(record.action, record.steps, dialogs_.numberFormat());
     const std::lock_guard lock(unwrittenMutex_);
     for (const CalculationRecord& record : unwritten_)
         if (std::none_of(records.begin(), records.end(),

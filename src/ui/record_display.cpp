@@ -45,10 +45,10 @@ void writeRecord(QTextDocument& document, const CalculationRecord& record) {
     cursor.insertText(headingOf(record), weighted(true, false));
     QTextBlockFormat step;
     step.setLeftMargin(STEP_INDENT);
-    for (const JournalStep& each : record.steps) {
+    for (const DialogLine& each : record.steps) {
         cursor.insertBlock(step, plain);
         cursor.insertText(toQString(each.text), plain);
-        if (each.kind == JournalStep::Kind::Message) continue;
+        if (each.kind == DialogLine::Kind::Tell) continue;
         cursor.insertText(QStringLiteral(" → "), plain);
         if (each.answer.empty())
             cursor.insertText(QString::fromUtf8(NO_ANSWER), weighted(false, true));

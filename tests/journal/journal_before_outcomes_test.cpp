@@ -1,6 +1,7 @@
 // A journal written by the program before calculations stated their outcomes reads as it did:
-// every record whole, none with an outcome. The fixture was written by that program; the list
-// beside it names the calculation and the answers of each of its lines.
+// every record whole, none with an outcome; run again, each gets the outcome and the graph of the
+// same calculation made today. The fixture was written by that program; the list beside it names
+// the calculation and the answers of each of its lines.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "graph/graph_model.h"
 #include "journal/journal_contents.h"
 #include "scripted/recorded_calculation.h"
 #include "shell/action_catalog.h"
+#include "shell/replayed_outcome.h"
 
 namespace kalimbra {
 namespace {
@@ -62,10 +65,32 @@ TEST(JournalBeforeOutcomesTest, ReadsIntoTheSameRecordsWithoutOutcomes) {
     for (std::size_t i = 0; i < listed.size(); ++i) {
         CalculationRecord expected =
             recordedCalculation(listed[i].action, listed[i].answers, FRENCH_FORMAT);
+        // That program kept neither outcomes nor the titles of the questions.
         expected.outcome.reset();
+        for (DialogLine& step : expected.steps) step.title.clear();
         EXPECT_EQ(read.records[i], expected) << "line " << i + 1 << ": " << listed[i].action;
         EXPECT_FALSE(read.records[i].outcome) << "line " << i + 1;
     }
+}
+
+TEST(JournalBeforeOutcomesTest, RunAgainGivesTheOutcomesAndGraphsOfToday) {
+    const std::vector<ListedCalculation> listed = listedCalculations();
+    const JournalContents read = readJournalContents(fixture());
+    ASSERT_EQ(read.records.size(), listed.size());
+    std::size_t graphed = 0;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const CalculationRecord today =
+            recordedCalculation(listed[i].action, listed[i].answers, FRENCH_FORMAT);
+        ASSERT_TRUE(today.outcome) << listed[i].action;
+        CalculationRecord kept = read.records[i];
+        kept.outcome = replayedOutcome(kept.action, kept.steps, FRENCH_FORMAT);
+        EXPECT_EQ(kept.outcome, today.outcome) << "line " << i + 1 << ": " << listed[i].action;
+        const auto graph = graphOf(kept, FRENCH_FORMAT);
+        EXPECT_EQ(graph, graphOf(today, FRENCH_FORMAT)) << "line " << i + 1;
+        if (graph) ++graphed;
+    }
+    // The fixture holds equations, systems and sums and products that have graphs.
+    EXPECT_GE(graphed, 8u);
 }
 
 }  // namespace

@@ -69,8 +69,7 @@ QByteArray overlongLine(int number) {
 // A record of `steps` messages of the longest kind.
 CalculationRecord withMessages(int number, int steps) {
     CalculationRecord record = numbered(number);
-    record.steps.assign(static_cast<std::size_t>(steps),
-                        JournalStep::message(std::string(8000, 'x')));
+    record.steps.assign(static_cast<std::size_t>(steps), DialogLine::tell(std::string(8000, 'x')));
     return record;
 }
 
@@ -235,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedFile{"RecordOfTooManySteps",
                                 [] {
                                     CalculationRecord record = numbered(9);
-                                    record.steps.assign(201, JournalStep::message("x= 1"));
+                                    record.steps.assign(201, DialogLine::tell("x= 1"));
                                     return linesOf(1, 1) + toJournalLine(record) + '\n' +
                                            linesOf(2, 2);
                                 },
@@ -244,8 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedFile{"RecordOfTenMegabytes",
                                 [] {
                                     CalculationRecord huge = numbered(9);
-                                    huge.steps = {
-                                        JournalStep::message(std::string(10'000'000, 'x'))};
+                                    huge.steps = {DialogLine::tell(std::string(10'000'000, 'x'))};
                                     return linesOf(1, 2) + toJournalLine(huge) + '\n';
                                 },
                                 {}},
@@ -338,10 +336,10 @@ TEST_F(JournalFileTest, ACalculationWrittenAgainIsOneCalculationWhereItBegan) {
     JournalFile journal{path()};
     CalculationRecord running = numbered(before + 1);
     running.id = "5d0c3e1f9a7b2468";
-    running.steps = {JournalStep::message("x= 1")};
+    running.steps = {DialogLine::tell("x= 1")};
     ASSERT_TRUE(journal.write(running));
     ASSERT_TRUE(journal.write(numbered(before + 2)));
-    running.steps.push_back(JournalStep::question("Encore ?", "non"));
+    running.steps.push_back(DialogLine::ask("Encore ?", "", "non"));
     ASSERT_TRUE(journal.write(running));
 
     const std::vector<CalculationRecord> kept = journal.read();
@@ -387,9 +385,9 @@ TEST_F(JournalFileTest, TwoCopiesWritingAtTheCapacityLoseNothing) {
                 CalculationRecord record = numbered(number);
                 record.calculation = name + ' ' + std::to_string(number);
                 record.id = name + std::to_string(number);
-                record.steps = {JournalStep::message("x= 1")};
+                record.steps = {DialogLine::tell("x= 1")};
                 written = journal.write(record) && written;
-                record.steps.push_back(JournalStep::question("Encore ?", "non"));
+                record.steps.push_back(DialogLine::ask("Encore ?", "", "non"));
                 written = journal.write(record) && written;
                 // A user's pause between calculations, however short, lets the other copy in.
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -17,10 +17,9 @@ TEST(JournalLinesTest, RecordComesBackFromItsLine) {
         .window = "Physique",
         .calculation = "Vitesse",
         .action = "computeSpeed",
-        .steps = {JournalStep::question("Comment s'appelle votre satellite ?",
-                                        "Jean \"d'Arc\"\\ <b>é</b>"),
-                  JournalStep::question("Encore ?", ""),
-                  JournalStep::message("ligne 1\nligne 2\t😀")},
+        .steps = {DialogLine::ask("Comment s'appelle votre satellite ?", "",
+                                  "Jean \"d'Arc\"\\ <b>é</b>"),
+                  DialogLine::ask("Encore ?", "", ""), DialogLine::tell("ligne 1\nligne 2\t😀")},
         .outcome = std::nullopt};
     const QByteArray line = toJournalLine(record);
     EXPECT_FALSE(line.contains('\n'));
@@ -34,7 +33,7 @@ TEST(JournalLinesTest, UnknownFieldsAreIgnored) {
     EXPECT_EQ(record->id, "");  // as in the lines written before calculations had one
     EXPECT_EQ(record->window, "");
     EXPECT_EQ(record->action, "");
-    EXPECT_EQ(record->steps, std::vector<JournalStep>{JournalStep::message("m")});
+    EXPECT_EQ(record->steps, std::vector<DialogLine>{DialogLine::tell("m")});
 }
 
 class NotARecord : public testing::TestWithParam<const char*> {};
@@ -61,8 +60,8 @@ CalculationRecord solved() {
             .window = "Math",
             .calculation = "aX + b = 0",
             .action = "solveFirstDegree",
-            .steps = {JournalStep::question("Saisissez la valeur de a", "2"),
-                      JournalStep::message("La solution cherchee est  x= 3")},
+            .steps = {DialogLine::ask("Saisissez la valeur de a", "", "2"),
+                      DialogLine::tell("La solution cherchee est  x= 3")},
             .outcome = std::nullopt};
 }
 

@@ -26,7 +26,7 @@ CalculationRecord started() {
 struct RecordedCase {
     const char* name;
     std::vector<std::string> answers;
-    std::vector<JournalStep> steps;
+    std::vector<DialogLine> steps;
 };
 
 void PrintTo(const RecordedCase& tried, std::ostream* out) {
@@ -57,13 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RecordedCase{"Solved",
                      {"2", "-6"},
-                     {JournalStep::question(ASK_A, "2"), JournalStep::question(ASK_B, "-6"),
-                      JournalStep::message("La solution cherchee est  x= 3")}},
+                     {DialogLine::ask(ASK_A, "0", "2"), DialogLine::ask(ASK_B, "0", "-6"),
+                      DialogLine::tell("La solution cherchee est  x= 3")}},
         RecordedCase{"FailedOnALetter",
                      {"deux", "-6"},
-                     {JournalStep::question(ASK_A, "deux"), JournalStep::message(BAD_NUMBER)}},
+                     {DialogLine::ask(ASK_A, "0", "deux"), DialogLine::tell(BAD_NUMBER)}},
         RecordedCase{
-            "Cancelled", {}, {JournalStep::question(ASK_A, ""), JournalStep::message(BAD_NUMBER)}}),
+            "Cancelled", {}, {DialogLine::ask(ASK_A, "0", ""), DialogLine::tell(BAD_NUMBER)}}),
     [](const auto& info) { return std::string{info.param.name}; });
 
 // The record is kept before its message waits for the user: a program killed then loses nothing
@@ -101,14 +101,14 @@ TEST(JournalingDialogsTest, EachMessageIsKeptWithItsRecordBeforeItIsShown) {
 TEST(CalculationRecordTest, LastMessageIsTheLastShown) {
     CalculationRecord record = started();
     EXPECT_EQ(record.lastMessage(), "");
-    record.steps = {JournalStep::message("Cette operateur"), JournalStep::question("Symbole", "Na"),
-                    JournalStep::message("Sodium"), JournalStep::question("Encore ?", "")};
+    record.steps = {DialogLine::tell("Cette operateur"), DialogLine::ask("Symbole", "", "Na"),
+                    DialogLine::tell("Sodium"), DialogLine::ask("Encore ?", "", "")};
     EXPECT_EQ(record.lastMessage(), "Sodium");
 }
 
 TEST(CalculationRecordTest, AsTextShowsTheAnswerAfterItsQuestion) {
     CalculationRecord record = started();
-    record.steps = {JournalStep::question(ASK_A, "2"), JournalStep::message("x= 3")};
+    record.steps = {DialogLine::ask(ASK_A, "", "2"), DialogLine::tell("x= 3")};
     EXPECT_EQ(recordAsText(record, "14/12/2026 05:02"),
               "14/12/2026 05:02 — aX + b = 0\n"
               "    Saisissez la valeur de a → 2\n"
@@ -117,7 +117,7 @@ TEST(CalculationRecordTest, AsTextShowsTheAnswerAfterItsQuestion) {
 
 TEST(CalculationRecordTest, AsTextIndentsEveryLineOfAStep) {
     CalculationRecord record = started();
-    record.steps = {JournalStep::message("x= 1\ny= 2\nz= 3"), JournalStep::question(ASK_A, "2")};
+    record.steps = {DialogLine::tell("x= 1\ny= 2\nz= 3"), DialogLine::ask(ASK_A, "", "2")};
     EXPECT_EQ(recordAsText(record, "14/12/2026 05:02"),
               "14/12/2026 05:02 — aX + b = 0\n"
               "    x= 1\n"

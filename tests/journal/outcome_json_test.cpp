@@ -116,7 +116,7 @@ TEST_P(EveryKind, ComesBackFromAJournalLine) {
                                    .window = "Math",
                                    .calculation = "c",
                                    .action = "a",
-                                   .steps = {JournalStep::message("m")},
+                                   .steps = {DialogLine::tell("m")},
                                    .outcome = GetParam().outcome};
     EXPECT_EQ(fromJournalLine(toJournalLine(record)), record);
 }
@@ -403,7 +403,7 @@ TEST(OutcomeJsonTest, AnOutcomeBeyondTheBoundsIsLeftOutOfTheLine) {
         CalculationRecord record;
         record.when = "w";
         record.calculation = "c";
-        record.steps = {JournalStep::message("m")};
+        record.steps = {DialogLine::tell("m")};
         record.outcome = outcome;
         const QByteArray line = toJournalLine(record);
         EXPECT_LE(static_cast<std::size_t>(line.size()), LONGEST_JOURNAL_LINE);

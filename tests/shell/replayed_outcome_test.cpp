@@ -17,13 +17,11 @@
 namespace kalimbra {
 namespace {
 
-std::vector<RecordedStep> stepsOf(const CalculationRecord& record) {
-    std::vector<RecordedStep> steps;
-    for (const JournalStep& step : record.steps) {
-        const auto kind = step.kind == JournalStep::Kind::Question ? RecordedStep::Kind::Question
-                                                                   : RecordedStep::Kind::Message;
-        steps.push_back({kind, step.text, step.answer});
-    }
+// The steps as a journal written before outcomes kept them: without titles, which a replay
+// does not compare.
+std::vector<DialogLine> stepsOf(const CalculationRecord& record) {
+    std::vector<DialogLine> steps = record.steps;
+    for (DialogLine& step : steps) step.title.clear();
     return steps;
 }
 
@@ -101,7 +99,7 @@ TEST(ReplayOfRecordTest, HostileAnswersReplayToWhatWasStated) {
 // A second degree equation, recorded in French, then changed before it is replayed.
 struct PartingCase {
     const char* name;
-    std::function<void(std::string& action, std::vector<RecordedStep>& steps)> edit;
+    std::function<void(std::string& action, std::vector<DialogLine>& steps)> edit;
     const NumberFormat* format = &FRENCH_FORMAT;
 };
 
@@ -116,7 +114,7 @@ TEST_P(PartingReplay, GivesNoOutcome) {
     const CalculationRecord record =
         recordedCalculation("solveSecondDegree", {"2", "-3", "-2,5"}, FRENCH_FORMAT);
     std::string action = record.action;
-    std::vector<RecordedStep> steps = stepsOf(record);
+    std::vector<DialogLine> steps = stepsOf(record);
     ASSERT_TRUE(replayedOutcome(action, steps, FRENCH_FORMAT)) << "the record as it was kept";
     c.edit(action, steps);
     EXPECT_FALSE(replayedOutcome(action, steps, *c.format));
@@ -132,12 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto&, auto& steps) { steps[1].text = "Saisissez la valeur de B"; }},
         PartingCase{"MessageLeftOut", [](auto&, auto& steps) { steps.pop_back(); }},
         PartingCase{"MessageAdded",
-                    [](auto&, auto& steps) {
-                        steps.push_back({RecordedStep::Kind::Message, "Fin", ""});
-                    }},
+                    [](auto&, auto& steps) { steps.push_back(DialogLine::tell("Fin")); }},
         PartingCase{"QuestionLeftOut", [](auto&, auto& steps) { steps.erase(steps.begin()); }},
         PartingCase{"QuestionTold",
-                    [](auto&, auto& steps) { steps[2].kind = RecordedStep::Kind::Message; }},
+                    [](auto&, auto& steps) { steps[2].kind = DialogLine::Kind::Tell; }},
         PartingCase{"NothingRecorded", [](auto&, auto& steps) { steps.clear(); }},
         PartingCase{"UnknownAction", [](auto& action, auto&) { action = "solveThirdDegree"; }},
         PartingCase{"NoAction", [](auto& action, auto&) { action.clear(); }},

@@ -91,6 +91,7 @@ class JournalWindowTest : public QObject {
     void theApplicationEndsAsBeforeWhateverTheJournalWindow();
     void aJournalThatCannotBeWrittenIsSaidOnceAndCalculationsGoOn();
     void theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItHasOne();
+    void aCalculationKeptWithoutItsOutcomeShowsTheGraphItWouldHaveToday();
     void readsTheFileOnceAnOpeningAwayFromThePaintingThread();
     void aWindowClosedOrDeletedWhileReadingIsLeftSafely();
     void aMessageIsOnTheDiskBeforeItsBoxWaits();
@@ -338,6 +339,30 @@ void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItH
         QVERIFY(!panel->isVisible());
         QVERIFY(!window->shownChart());
     }
+}
+
+// As a program that kept no outcome wrote it: run again, it is the calculation made today, unless
+// it was changed since.
+void JournalWindowTest::aCalculationKeptWithoutItsOutcomeShowsTheGraphItWouldHaveToday() {
+    kalimbra::CalculationRecord older = recorded("solveSecondDegree", {"2", "-3", "-2"});
+    older.outcome.reset();
+    for (kalimbra::DialogLine& step : older.steps) step.title.clear();
+    kalimbra::CalculationRecord edited = older;
+    edited.steps.back().text += " ";
+    JournalDesktop journal;
+    journal.keep({older, edited});
+    QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    kalimbra::JournalWindow* window = journal.open(menu);
+    QVERIFY(window);
+    auto* panel = window->findChild<QWidget*>(QStringLiteral("graphPanel"));
+    QVERIFY(panel);
+
+    window->selectCalculation(0);
+    QVERIFY(panel->isVisible());
+    QVERIFY2(window->shownChart(), "the chart module did not load");
+    window->selectCalculation(1);
+    QVERIFY(!panel->isVisible());
 }
 
 void JournalWindowTest::readsTheFileOnceAnOpeningAwayFromThePaintingThread() {

@@ -6,24 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog_line.h"
 #include "core/dialogs.h"
 
 namespace kalimbra {
-
-/// One dialog as it happened.
-struct DialogLine {
-    enum class Kind { Ask, Tell };
-    Kind kind;
-    std::string text;    ///< the prompt, or the message
-    std::string title;   ///< Ask: the title shown
-    std::string answer;  ///< Ask: the answer given
-
-    static DialogLine ask(std::string prompt, std::string title, std::string answer) {
-        return {Kind::Ask, std::move(prompt), std::move(title), std::move(answer)};
-    }
-    static DialogLine tell(std::string text) { return {Kind::Tell, std::move(text), {}, {}}; }
-    friend bool operator==(const DialogLine&, const DialogLine&) = default;
-};
 
 /// Answers each ask with the next scripted answer; once they run out, with the empty text.
 class ScriptedDialogs : public Dialogs {

@@ -1,5 +1,6 @@
 // Opening the journal window, as Ctrl+H does over the Math window, with 1000 calculations kept
-// and with none: time from the call that shows it to its first paint, and to the first paint
+// (with their outcomes, or as the program before outcomes kept them, to be run again), and with
+// none: time from the call that shows it to its first paint, and to the first paint
 // of the list holding every calculation. Each opening is the first of a fresh process, which has
 // shown the Math window before; the platform is offscreen unless QT_QPA_PLATFORM says another.
 // Usage: journal_window_bench [--runs N]
@@ -50,8 +51,9 @@ const std::vector<Calculation> MIX{
     {"solveSecondDegree", {"2", "-3", "-2"}},
 };
 
-// A minute apart, the newest a second-degree equation, whose graph shows on opening.
-void keepCalculations(const QString& path) {
+// A minute apart, the newest a second-degree equation, whose graph shows on opening; `older`:
+// without outcomes or titles, as the program before outcomes kept them.
+void keepCalculations(const QString& path, bool older) {
     JournalFile file{path};
     for (int i = 0; i < KEPT; ++i) {
         const Calculation& calculation = MIX[static_cast<std::size_t>(i) % MIX.size()];
@@ -60,8 +62,13 @@ void keepCalculations(const QString& path) {
                                      .toOffsetFromUtc(3600)
                                      .toString(Qt::ISODate)
                                      .toStdString();
-        file.write(
-            recordedCalculation(calculation.action, calculation.answers, FRENCH_FORMAT, when));
+        CalculationRecord record =
+            recordedCalculation(calculation.action, calculation.answers, FRENCH_FORMAT, when);
+        if (older) {
+            record.outcome.reset();
+            for (DialogLine& step : record.steps) step.title.clear();
+        }
+        file.write(record);
     }
 }
 
@@ -176,30 +183,44 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--runs") == 0) runs = std::max(1, std::atoi(argv[2]));
     QCoreApplication application{argc, argv};
     QTemporaryDir directory;
-    const QString kept = directory.filePath(QStringLiteral("kept.jsonl"));
-    const QString none = directory.filePath(QStringLiteral("none.jsonl"));
-    keepCalculations(kept);
+    struct Journal {
+        const char* name;
+        QString path;
+        int rows;
+        std::vector<double> window, list;
+    };
+    std::vector<Journal> journals{
+        {"no calculation kept", directory.filePath(QStringLiteral("none.jsonl")), 0, {}, {}},
+        {"1000 kept with their outcomes",
+         directory.filePath(QStringLiteral("kept.jsonl")),
+         KEPT,
+         {},
+         {}},
+        {"1000 kept before outcomes",
+         directory.filePath(QStringLiteral("older.jsonl")),
+         KEPT,
+         {},
+         {}}};
+    keepCalculations(journals[1].path, false);
+    keepCalculations(journals[2].path, true);
 
-    std::vector<double> keptWindow, keptList, noneWindow, noneList;
     for (int run = 0; run < runs; ++run) {
-        // Alternating which goes first keeps drift from favouring one of them.
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool keptTurn = (turn == 0) == (run % 2 == 0);
-            const auto opening =
-                openInAProcess(argv[0], keptTurn ? kept : none, keptTurn ? KEPT : 0);
+        // Turning which goes first keeps drift from favouring one of them.
+        for (std::size_t turn = 0; turn < journals.size(); ++turn) {
+            Journal& journal = journals[(turn + static_cast<std::size_t>(run)) % journals.size()];
+            const auto opening = openInAProcess(argv[0], journal.path, journal.rows);
             if (!opening) {
                 std::fprintf(stderr, "journal_window_bench: an opening failed\n");
                 return 1;
             }
-            (keptTurn ? keptWindow : noneWindow).push_back(opening->windowPainted);
-            (keptTurn ? keptList : noneList).push_back(opening->listPainted);
+            journal.window.push_back(opening->windowPainted);
+            journal.list.push_back(opening->listPainted);
         }
     }
-    std::printf("journal window opening, median of %d   first paint   list painted in full\n",
+    std::printf("journal window opening, median of %d      first paint   list painted in full\n",
                 runs);
-    std::printf("  no calculation kept                %8.1f ms   %8.1f ms\n", median(noneWindow),
-                median(noneList));
-    std::printf("  %d calculations kept             %8.1f ms   %8.1f ms\n", KEPT,
-                median(keptWindow), median(keptList));
+    for (const Journal& journal : journals)
+        std::printf("  %-32s %8.1f ms   %8.1f ms\n", journal.name, median(journal.window),
+                    median(journal.list));
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "chemistry/combustion.h"
-#include "support/transcript.h"
+#include "support/outcome_cases.h"
 
 namespace kalimbra {
 
@@ -31,17 +31,6 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
 namespace {
 
 using Fuel = CombustionOutcome::Fuel;
-
-struct OutcomeCase {
-    const char* name;
-    CalculatorAction action;
-    std::vector<std::string> answers;
-    Outcome expected;
-};
-
-void PrintTo(const OutcomeCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 MeasureReading atoms(const char* name, const char* typed, std::optional<double> used) {
     return {name, "", Reading{typed, std::nullopt, used}};

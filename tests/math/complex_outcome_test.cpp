@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "math/complex_numbers.h"
-#include "math/outcome_cases.h"
+#include "support/outcome_cases.h"
 
 namespace kalimbra {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "math/equation_solvers.h"
-#include "math/outcome_cases.h"
+#include "support/outcome_cases.h"
 
 namespace kalimbra {
 

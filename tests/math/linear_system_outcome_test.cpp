@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "math/linear_systems.h"
-#include "math/outcome_cases.h"
+#include "support/outcome_cases.h"
 
 namespace kalimbra {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "math/outcome_cases.h"
+#include "support/outcome_cases.h"
 #include "math/sum_product.h"
 
 namespace kalimbra {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "physics/satellite_calculators.h"
-#include "support/transcript.h"
+#include "support/outcome_cases.h"
 
 namespace kalimbra {
 
@@ -29,17 +29,6 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
 namespace {
 
 using Quantity = SatelliteOutcome::Quantity;
-
-struct OutcomeCase {
-    const char* name;
-    CalculatorAction action;
-    std::vector<std::string> answers;
-    Outcome expected;
-};
-
-void PrintTo(const OutcomeCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 MeasureReading in(const char* name, const char* unit, const char* typed,
                   std::optional<double> used) {

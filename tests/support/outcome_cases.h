@@ -1,4 +1,4 @@
-// Worked examples of what a math calculation states: answers in, the whole outcome out.
+// Worked examples of what a calculation states: answers in, the whole outcome out.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -20,11 +20,7 @@ void expectSameFound(const SecondDegreeOutcome& got, const SecondDegreeOutcome& 
     EXPECT_EQ(got.a, want.a);
     EXPECT_EQ(got.b, want.b);
     EXPECT_EQ(got.c, want.c);
-    EXPECT_EQ(got.roots.exactDiscriminant, want.roots.exactDiscriminant);
-    EXPECT_EQ(got.roots.discriminant, want.roots.discriminant);
-    EXPECT_EQ(got.roots.real, want.roots.real);
-    EXPECT_EQ(got.roots.exact, want.roots.exact);
-    EXPECT_EQ(got.roots.computed, want.roots.computed);
+    expectSameRoots(got.roots, want.roots);
 }
 
 namespace {

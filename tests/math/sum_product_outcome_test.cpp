@@ -3,19 +3,15 @@
 
 #include <cmath>
 
-#include "support/outcome_cases.h"
 #include "math/sum_product.h"
+#include "support/outcome_cases.h"
 
 namespace kalimbra {
 
 void expectSameFound(const SumProductOutcome& got, const SumProductOutcome& want) {
     EXPECT_EQ(got.sum, want.sum);
     EXPECT_EQ(got.product, want.product);
-    EXPECT_EQ(got.roots.exactDiscriminant, want.roots.exactDiscriminant);
-    EXPECT_EQ(got.roots.discriminant, want.roots.discriminant);
-    EXPECT_EQ(got.roots.real, want.roots.real);
-    EXPECT_EQ(got.roots.exact, want.roots.exact);
-    EXPECT_EQ(got.roots.computed, want.roots.computed);
+    expectSameRoots(got.roots, want.roots);
 }
 
 namespace {

@@ -73,6 +73,15 @@ inline Outcome outcome(Ending ending, int question, Outcome::Found found) {
 
 class OutcomeTable : public testing::TestWithParam<OutcomeCase> {};
 
+/// The roots of a quadratic, field by field.
+inline void expectSameRoots(const QuadraticRoots& got, const QuadraticRoots& want) {
+    EXPECT_EQ(got.exactDiscriminant, want.exactDiscriminant);
+    EXPECT_EQ(got.discriminant, want.discriminant);
+    EXPECT_EQ(got.real, want.real);
+    EXPECT_EQ(got.exact, want.exact);
+    EXPECT_EQ(got.computed, want.computed);
+}
+
 /// The outcome stated on the case's answers must be the expected one; `expectSameFound`, which
 /// each test gives for its own kind, compares field by field for readable failures.
 template <class Found>

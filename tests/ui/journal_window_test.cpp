@@ -91,7 +91,6 @@ class JournalWindowTest : public QObject {
     void theApplicationEndsAsBeforeWhateverTheJournalWindow();
     void aJournalThatCannotBeWrittenIsSaidOnceAndCalculationsGoOn();
     void theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItHasOne();
-    void aCalculationKeptWithoutItsOutcomeShowsTheGraphItWouldHaveToday();
     void readsTheFileOnceAnOpeningAwayFromThePaintingThread();
     void aWindowClosedOrDeletedWhileReadingIsLeftSafely();
     void aMessageIsOnTheDiskBeforeItsBoxWaits();
@@ -300,11 +299,18 @@ void JournalWindowTest::aJournalThatCannotBeWrittenIsSaidOnceAndCalculationsGoOn
     QCOMPARE(journal.desktop.recorded().told(), told);
 }
 
+// A calculation kept without its outcome, as the program before outcomes wrote it, is run again:
+// it has the graph of the same calculation made today, unless it was changed since.
 void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItHasOne() {
+    kalimbra::CalculationRecord older = recorded("solveSumProduct", {"5", "6"});
+    older.outcome.reset();
+    for (kalimbra::DialogLine& step : older.steps) step.title.clear();
+    kalimbra::CalculationRecord edited = older;
+    edited.steps.back().text += " ";
     JournalDesktop journal;
     journal.keep({recorded("solveSecondDegree", {"2", "-3", "-2"}),
                   recorded("computeSpeed", {"1000", "Jean"}), recorded("solveFirstDegree", {"x"}),
-                  recorded("solveSecondDegree", {"1E300", "1", "1"})});
+                  recorded("solveSecondDegree", {"1E300", "1", "1"}), older, edited});
     QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
     QVERIFY(menu);
     kalimbra::JournalWindow* window = journal.open(menu);
@@ -333,36 +339,17 @@ void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItH
     QVERIFY2(note->text().contains(QStringLiteral("trop grands")), qPrintable(note->text()));
     QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("copyImage"))->isEnabled());
 
-    // No graph and no empty frame for a calculation that has none, or that failed.
-    for (const int index : {1, 2}) {
+    window->selectCalculation(4);
+    QVERIFY(panel->isVisible());
+    QVERIFY(window->shownChart());
+
+    // No graph and no empty frame for a calculation that has none, or that failed, or that was
+    // changed since it was kept without its outcome.
+    for (const int index : {1, 2, 5}) {
         window->selectCalculation(index);
         QVERIFY(!panel->isVisible());
         QVERIFY(!window->shownChart());
     }
-}
-
-// As a program that kept no outcome wrote it: run again, it is the calculation made today, unless
-// it was changed since.
-void JournalWindowTest::aCalculationKeptWithoutItsOutcomeShowsTheGraphItWouldHaveToday() {
-    kalimbra::CalculationRecord older = recorded("solveSecondDegree", {"2", "-3", "-2"});
-    older.outcome.reset();
-    for (kalimbra::DialogLine& step : older.steps) step.title.clear();
-    kalimbra::CalculationRecord edited = older;
-    edited.steps.back().text += " ";
-    JournalDesktop journal;
-    journal.keep({older, edited});
-    QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
-    QVERIFY(menu);
-    kalimbra::JournalWindow* window = journal.open(menu);
-    QVERIFY(window);
-    auto* panel = window->findChild<QWidget*>(QStringLiteral("graphPanel"));
-    QVERIFY(panel);
-
-    window->selectCalculation(0);
-    QVERIFY(panel->isVisible());
-    QVERIFY2(window->shownChart(), "the chart module did not load");
-    window->selectCalculation(1);
-    QVERIFY(!panel->isVisible());
 }
 
 void JournalWindowTest::readsTheFileOnceAnOpeningAwayFromThePaintingThread() {

@@ -3,7 +3,8 @@
 # Quoted includes are rooted at src/ ("core/value.h") and name their layer by the first folder;
 # angle includes are the standard library's (<string>, <cstdint>), Qt's in the layers that link
 # Qt only, POSIX <unistd.h>, <fcntl.h>, <sys/file.h> and <sys/stat.h> in journal only (to lock,
-# open, check and sync its file) and GMP's in math/exact only, whose headers in turn are for math
+# open, check and sync its file) and GMP's in math/exact and working only (the exact arithmetic of
+# the calculations and of their worked solutions), whose headers in turn are for their own layer
 # alone.
 cmake_minimum_required(VERSION 3.25)
 include(${RULES})
@@ -48,12 +49,12 @@ foreach(layer IN LISTS KALIMBRA_LAYERS)
         elseif(layer STREQUAL "journal" AND included MATCHES "^(unistd|fcntl|sys/(file|stat))\\.h$")
           # flock, open without following links, fstat and fsync: copies of the program share
           # the file, nothing but a plain file is written, and a record survives a power cut
-        elseif(included MATCHES "^gmp" AND in_src MATCHES "^math/exact/")
-          # GMP, private to the exact arithmetic of math
+        elseif(included MATCHES "^gmp" AND in_src MATCHES "^(math/exact|working)/")
+          # GMP, private to the exact arithmetic of math and of the worked solutions
         elseif(included MATCHES "^Q")
           fault(${file} "includes <${included}>: Qt belongs to ${qt_layers_text} only")
         elseif(included MATCHES "^gmp")
-          fault(${file} "includes <${included}>: GMP belongs to math/exact only")
+          fault(${file} "includes <${included}>: GMP belongs to math/exact and working only")
         else()
           fault(${file} "includes <${included}>: ${layer} may use the standard library only")
         endif()

@@ -12,7 +12,7 @@ endif()
 
 set(expected
   "src/core/uses_qt.h: includes <QString>: Qt belongs to journal, ui only"
-  "src/core/uses_gmp.cpp: includes <gmpxx.h>: GMP belongs to math/exact only"
+  "src/core/uses_gmp.cpp: includes <gmpxx.h>: GMP belongs to math/exact and working only"
   "src/window/uses_physics.h: includes \"physics/physique_window.h\": window may use only core"
   "src/physics/uses_math.cpp: includes \"math/math_window.h\": physics may use only core, window"
   "src/chemistry/uses_shell.cpp: includes \"shell/window_list.h\": chemistry may use only core, window"

@@ -1,0 +1,127 @@
+// Exact rationals and radicals written as in an exercise book, rounded once from the exact value.
+#include "working/exact_text.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/conversions.h"
+
+namespace kalimbra {
+namespace {
+
+// Enough bits that a radical's 15 digits are never in doubt (ties cannot happen for irrational
+// numbers, and rationals are rounded exactly).
+constexpr mp_bitcnt_t RADICAL_BITS = 512;
+constexpr int SHOWN_DIGITS = 15;
+
+// The 15-digit decimal "d.dddddddddddddde±x" of the positive `scaled` × 10^exponent, given
+// `scaled` rounded to a whole number of 15 digits.
+std::string scientific(const mpz_class& digits, long exponent, bool negative) {
+    std::string text = digits.get_str();
+    return std::string{negative ? "-" : ""} + text.substr(0, 1) + "." + text.substr(1) + "e" +
+           std::to_string(exponent);
+}
+
+// The program writes 15 significant digits of a double; the double nearest to a 15-digit
+// decimal writes back exactly those digits, so this rounds once.
+std::string programText(const std::string& scientificText, const NumberFormat& format) {
+    return withMinusSign(toText(std::strtod(scientificText.c_str(), nullptr), format));
+}
+
+// |value| = digits × 10^(exponent − 14), digits a whole number of 15 digits, correctly rounded
+// (half away from zero) from the exact `value`.
+void roundTo15(const mpq_class& magnitude, mpz_class& digits, long& exponent) {
+    // A first guess of the exponent from the sizes of numerator and denominator, then adjusted.
+    exponent = static_cast<long>(mpz_sizeinbase(magnitude.get_num_mpz_t(), 10)) -
+               static_cast<long>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 10));
+    mpz_class ten{10};
+    for (;;) {
+        mpq_class scaled = magnitude;
+        const long shift = SHOWN_DIGITS - 1 - exponent;
+        mpz_class power;
+        mpz_pow_ui(power.get_mpz_t(), ten.get_mpz_t(),
+                   static_cast<unsigned long>(std::labs(shift)));
+        if (shift >= 0)
+            scaled *= power;
+        else
+            scaled /= power;
+        mpz_class twice = (scaled.get_num() * 2 + scaled.get_den()) / (scaled.get_den() * 2);
+        if (twice >= mpz_class{"1000000000000000"}) {
+            ++exponent;
+        } else if (twice < mpz_class{"100000000000000"}) {
+            --exponent;
+        } else {
+            digits = twice;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+mpq_class exactOf(const Rational& rational) {
+    mpq_class value{mpz_class{rational.numerator}, mpz_class{rational.denominator}};
+    value.canonicalize();
+    return value;
+}
+
+std::string fractionText(const mpq_class& value) {
+    return withMinusSign(value.get_str());
+}
+
+std::string decimalText(const mpq_class& value, const NumberFormat& format) {
+    if (value == 0) return "0";
+    mpz_class digits;
+    long exponent = 0;
+    roundTo15(abs(value), digits, exponent);
+    return programText(scientific(digits, exponent, value < 0), format);
+}
+
+std::string radicalText(const Radical& value) {
+    const mpq_class rational = exactOf(value.rational);
+    const mpq_class coefficient = exactOf(value.coefficient);
+    if (coefficient == 0 || value.radicand == "1") return fractionText(rational + coefficient);
+    // (p + q√r)/d over the least common denominator.
+    mpz_class denominator;
+    mpz_lcm(denominator.get_mpz_t(), rational.get_den_mpz_t(), coefficient.get_den_mpz_t());
+    const mpz_class p = rational.get_num() * (denominator / rational.get_den());
+    const mpz_class q = coefficient.get_num() * (denominator / coefficient.get_den());
+    const std::string root = std::string{ROOT} + value.radicand;
+    const std::string qRoot = (abs(q) == 1 ? "" : mpz_class{abs(q)}.get_str()) + root;
+    std::string numerator;
+    if (p == 0) {
+        numerator = (q < 0 ? std::string{MINUS} : "") + qRoot;
+    } else {
+        numerator =
+            fractionText(mpq_class{p}) + (q < 0 ? " " + std::string{MINUS} + " " : " + ") + qRoot;
+    }
+    if (denominator == 1) return numerator;
+    if (p == 0) return numerator + "/" + denominator.get_str();
+    return "(" + numerator + ")/" + denominator.get_str();
+}
+
+std::string radicalDecimalText(const Radical& value, const NumberFormat& format) {
+    const mpq_class rational = exactOf(value.rational);
+    const mpq_class coefficient = exactOf(value.coefficient);
+    if (coefficient == 0 || value.radicand == "1")
+        return decimalText(rational + coefficient, format);
+    mpf_class root{mpz_class{value.radicand}, RADICAL_BITS};
+    root = sqrt(root);
+    mpf_class sum{rational, RADICAL_BITS};
+    sum += mpf_class{coefficient, RADICAL_BITS} * root;
+    // Exact enough to round as a rational: an irrational value is never on a tie.
+    return decimalText(mpq_class{sum}, format);
+}
+
+std::string shownText(double value, const NumberFormat& format) {
+    return withMinusSign(toText(value, format));
+}
+
+std::string withMinusSign(std::string text) {
+    if (text.starts_with('-')) text.replace(0, 1, MINUS);
+    if (const std::size_t e = text.find("E-"); e != std::string::npos)
+        text.replace(e + 1, 1, MINUS);
+    return text;
+}
+
+}  // namespace kalimbra

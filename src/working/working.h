@@ -1,0 +1,17 @@
+// La démarche: the worked solution of a calculation, as an exercise book writes it, built from
+// what the calculation found alone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/number_format.h"
+#include "core/outcome.h"
+
+namespace kalimbra {
+
+/// The lines of the worked solution of `outcome`, in French, numbers in `format`; none for a
+/// calculation left before its end.
+std::vector<std::string> workingOf(const Outcome& outcome, const NumberFormat& format);
+
+}  // namespace kalimbra

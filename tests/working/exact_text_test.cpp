@@ -1,0 +1,52 @@
+// Exact numbers written as an exercise book writes them, rounded once from the exact value.
+#include "working/exact_text.h"
+
+#include <gtest/gtest.h>
+
+namespace kalimbra {
+namespace {
+
+Radical radical(const char* rational, const char* coefficient, const char* radicand) {
+    return {*Rational::fromText(rational), *Rational::fromText(coefficient), radicand};
+}
+
+TEST(ExactTextTest, FractionsAreReducedWithTheMinusSign) {
+    EXPECT_EQ(fractionText(exactOf({"-10", "14"})), "\u22125/7");
+    EXPECT_EQ(fractionText(exactOf({"6", "2"})), "3");
+    EXPECT_EQ(fractionText(exactOf({"-1", "2"})), "\u22121/2");
+}
+
+struct RadicalCase {
+    Radical value;
+    const char* text;
+    const char* decimal;  // French format
+};
+
+class RadicalTextTest : public testing::TestWithParam<RadicalCase> {};
+
+TEST_P(RadicalTextTest, WritesOverOneDenominatorAndRoundsOnce) {
+    EXPECT_EQ(radicalText(GetParam().value), GetParam().text);
+    EXPECT_EQ(radicalDecimalText(GetParam().value, FRENCH_FORMAT), GetParam().decimal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Book, RadicalTextTest,
+    testing::Values(
+        RadicalCase{radical("1", "-1", "2"), "1 \u2212 \u221A2", "\u22120,414213562373095"},
+        RadicalCase{radical("-1/2", "3/2", "5"), "(\u22121 + 3\u221A5)/2", "2,85410196624968"},
+        RadicalCase{radical("0", "1/2", "2"), "\u221A2/2", "0,707106781186548"},
+        RadicalCase{radical("0", "-3", "7"), "\u22123\u221A7", "\u22127,93725393319377"},
+        RadicalCase{radical("-3/4", "0", "1"), "\u22123/4", "\u22120,75"}));
+
+TEST(ExactTextTest, DecimalsAreRoundedFromTheExactValueNotFromADouble) {
+    // 0,1 + 0,2 exactly is 0,3; 2/3 rounds up at the fifteenth digit; halves round away from 0.
+    EXPECT_EQ(decimalText(mpq_class{3, 10}, FRENCH_FORMAT), "0,3");
+    EXPECT_EQ(decimalText(mpq_class{2, 3}, FRENCH_FORMAT), "0,666666666666667");
+    EXPECT_EQ(decimalText(mpq_class{"1000000000000005/10000000000000000"}, ENGLISH_FORMAT),
+              "0.100000000000001");
+    EXPECT_EQ(decimalText(mpq_class{-1, 100000000}, FRENCH_FORMAT), "\u22121E\u221208");
+    EXPECT_EQ(decimalText(mpq_class{0}, FRENCH_FORMAT), "0");
+}
+
+}  // namespace
+}  // namespace kalimbra

@@ -14,18 +14,33 @@ namespace {
 constexpr mp_bitcnt_t RADICAL_BITS = 512;
 constexpr int SHOWN_DIGITS = 15;
 
-// The 15-digit decimal "d.dddddddddddddde±x" of the positive `scaled` × 10^exponent, given
-// `scaled` rounded to a whole number of 15 digits.
-std::string scientific(const mpz_class& digits, long exponent, bool negative) {
-    std::string text = digits.get_str();
-    return std::string{negative ? "-" : ""} + text.substr(0, 1) + "." + text.substr(1) + "e" +
-           std::to_string(exponent);
-}
-
-// The program writes 15 significant digits of a double; the double nearest to a 15-digit
-// decimal writes back exactly those digits, so this rounds once.
-std::string programText(const std::string& scientificText, const NumberFormat& format) {
-    return withMinusSign(toText(std::strtod(scientificText.c_str(), nullptr), format));
+// 15 significant digits written as the program writes numbers (core's toText): plain from
+// 1E-4 to below 1E15, else d,dddE±xx; trailing zeros dropped. Written from the digits, so that
+// values beyond the range of doubles are written too.
+std::string programText(const mpz_class& rounded, long exponent, bool negative,
+                        const NumberFormat& format) {
+    std::string digits = rounded.get_str();
+    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string text = negative ? std::string{MINUS} : "";
+    if (exponent < -4 || exponent >= SHOWN_DIGITS) {
+        text += digits.front();
+        if (digits.size() > 1) text += format.decimalSeparator + digits.substr(1);
+        const long magnitude = std::labs(exponent);
+        text += exponent < 0 ? "E" + std::string{MINUS} : "E+";
+        if (magnitude < 10) text += '0';
+        text += std::to_string(magnitude);
+    } else if (exponent >= 0) {
+        const auto wholeCount = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= wholeCount)
+            text += digits + std::string(wholeCount - digits.size(), '0');
+        else
+            text +=
+                digits.substr(0, wholeCount) + format.decimalSeparator + digits.substr(wholeCount);
+    } else {
+        text += "0" + format.decimalSeparator +
+                std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    return text;
 }
 
 // |value| = digits × 10^(exponent − 14), digits a whole number of 15 digits, correctly rounded
@@ -74,7 +89,7 @@ std::string decimalText(const mpq_class& value, const NumberFormat& format) {
     mpz_class digits;
     long exponent = 0;
     roundTo15(abs(value), digits, exponent);
-    return programText(scientific(digits, exponent, value < 0), format);
+    return programText(digits, exponent, value < 0, format);
 }
 
 std::string radicalText(const Radical& value) {

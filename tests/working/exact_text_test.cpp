@@ -48,5 +48,13 @@ TEST(ExactTextTest, DecimalsAreRoundedFromTheExactValueNotFromADouble) {
     EXPECT_EQ(decimalText(mpq_class{0}, FRENCH_FORMAT), "0");
 }
 
+TEST(ExactTextTest, DecimalsBeyondTheRangeOfDoublesAreWrittenToo) {
+    mpz_class big;
+    mpz_ui_pow_ui(big.get_mpz_t(), 10, 600);
+    EXPECT_EQ(decimalText(mpq_class{big * 3}, FRENCH_FORMAT), "3E+600");
+    EXPECT_EQ(decimalText(mpq_class{-2, big}, FRENCH_FORMAT), "\u22122E\u2212600");
+    EXPECT_EQ(decimalText(mpq_class{1, 3 * big}, ENGLISH_FORMAT), "3.33333333333333E\u2212601");
+}
+
 }  // namespace
 }  // namespace kalimbra

@@ -75,7 +75,11 @@ std::optional<ExactRows> rowsOf(const LinearSystemOutcome& found) {
     for (const std::vector<Rational>& row : found.matrix) {
         if (row.size() != count + 1) return std::nullopt;
         auto& exact = rows.emplace_back();
-        for (const Rational& entry : row) exact.push_back(exactOf(entry));
+        for (const Rational& entry : row) {
+            // A record changed by hand may hold anything; only a written rational is read.
+            if (!Rational::fromText(entry.text())) return std::nullopt;
+            exact.push_back(exactOf(entry));
+        }
     }
     return rows;
 }

@@ -210,6 +210,24 @@ TEST(LinearSystemWorking, LongWholeValueIsGivenWithItsDecimal) {
               (Lines{"x = 12345678901234567 ≈ 1,23456789012346E+16", "y = −1"}));
 }
 
+// Outcomes no calculation states, as a journal edited by hand may hold: no working, no crash.
+TEST(LinearSystemWorking, MalformedMatrixGivesNoWorking) {
+    const Outcome solved = outcomeOfSystem(solveSystem2, {"1;1;3", "1;-1;1"});
+    const auto broken = [&](auto change) {
+        Outcome outcome = solved;
+        change(std::get<LinearSystemOutcome>(outcome.found));
+        return workingOf(outcome, FRENCH_FORMAT);
+    };
+    EXPECT_FALSE(workingOf(solved, FRENCH_FORMAT).empty());
+    EXPECT_TRUE(broken([](LinearSystemOutcome& found) { found.matrix.pop_back(); }).empty());
+    EXPECT_TRUE(broken([](LinearSystemOutcome& found) { found.matrix[1].pop_back(); }).empty());
+    EXPECT_TRUE(broken([](LinearSystemOutcome& found) { found.unknowns = 7; }).empty());
+    EXPECT_TRUE(
+        broken([](LinearSystemOutcome& found) { found.matrix[0][0].denominator = "0"; }).empty());
+    EXPECT_TRUE(
+        broken([](LinearSystemOutcome& found) { found.matrix[1][2].numerator = "x"; }).empty());
+}
+
 struct StoppedSystem {
     const char* name;
     CalculatorAction action;

@@ -2,6 +2,7 @@
 #include "working/elimination_text.h"
 
 #include <cstddef>
+#include <limits>
 
 #include "working/exact_text.h"
 #include "working/system_text.h"
@@ -184,6 +185,14 @@ bool decimalIsExact(const mpq_class& value) {
     return digits.get_str().size() <= SHOWN_DIGITS;
 }
 
+// Zero, or a magnitude between the smallest normal double and the largest.
+bool withinDoubles(const mpq_class& value) {
+    if (value == 0) return true;
+    const mpq_class magnitude = abs(value);
+    return magnitude >= mpq_class{std::numeric_limits<double>::min()} &&
+           magnitude <= mpq_class{std::numeric_limits<double>::max()};
+}
+
 void addSolution(Lines& lines, const Elimination& elimination, int unknowns,
                  const std::vector<SystemValue>& shown, const NumberFormat& format) {
     lines.push_back(heading("Remontée"));
@@ -193,9 +202,18 @@ void addSolution(Lines& lines, const Elimination& elimination, int unknowns,
     for (int column = 0; column < unknowns; ++column) {
         const mpq_class& value = elimination.solution[at(column)];
         const std::string name = unknownName(column);
+        std::string line = name + " = " + fractionText(value);
+        // The program writes no decimal beyond the normal doubles: there the fraction stands alone.
+        if (!withinDoubles(value)) {
+            lines.push_back(line);
+            if (at(column) < shown.size())
+                lines.push_back("La réponse affichait " + name + " = " +
+                                shownText(shown[at(column)].shown, format) +
+                                ", mais la valeur exacte est " + fractionText(value) + ".");
+            continue;
+        }
         const std::string decimal = decimalText(value, format);
         const bool exact = decimalIsExact(value);
-        std::string line = name + " = " + fractionText(value);
         if (value.get_den() != 1 || !exact)
             line += (exact ? " = " : " " + std::string{ABOUT} + " ") + decimal;
         lines.push_back(line);

@@ -39,13 +39,28 @@ std::string wrongCountSentence(const LinearSystemOutcome& found, int question) {
     return sentence + "mais " + std::to_string(typed) + " ont été saisis.";
 }
 
+// The first field of the equation the program cannot read as a number, if one is to blame.
+std::optional<std::string_view> unreadableField(const LinearSystemOutcome& found, int question,
+                                                const NumberFormat& format) {
+    for (const std::string_view field : answerFields(typedAt(found, question)))
+        if (!readingOf(std::string{field}, format).used) return field;
+    return std::nullopt;
+}
+
 std::string badNumberSentence(const LinearSystemOutcome& found, int question,
                               const NumberFormat& format) {
-    for (const std::string_view field : answerFields(typedAt(found, question)))
-        if (!readingOf(std::string{field}, format).used)
-            return "Dans " + equationWord(question) + ", " + quoted(field) +
-                   " n'est pas un nombre.";
+    if (const auto field = unreadableField(found, question, format))
+        return "Dans " + equationWord(question) + ", " + quoted(*field) + " n'est pas un nombre.";
     return "Un des nombres de " + equationWord(question) + " n'a pas pu être lu.";
+}
+
+// A number beyond the program's range, or too close to zero to be held exactly.
+std::string tooLargeSentence(const LinearSystemOutcome& found, int question,
+                             const NumberFormat& format) {
+    const std::string beyond = " dépasse les nombres que la calculatrice sait calculer.";
+    if (const auto field = unreadableField(found, question, format))
+        return "Dans " + equationWord(question) + ", " + quoted(*field) + beyond;
+    return "Un des nombres de " + equationWord(question) + beyond;
 }
 
 std::string stopSentence(const Outcome& outcome, const LinearSystemOutcome& found,
@@ -55,12 +70,6 @@ std::string stopSentence(const Outcome& outcome, const LinearSystemOutcome& foun
             return wrongCountSentence(found, outcome.question);
         case Ending::BadNumber:
             return badNumberSentence(found, outcome.question, format);
-        case Ending::Overflow:
-            if (outcome.question > 0)
-                return "Un des nombres de " + equationWord(outcome.question) +
-                       " est trop grand ou trop petit pour être calculé exactement.";
-            return "Un nombre du calcul est trop grand ou trop petit pour être calculé "
-                   "exactement.";
         default:
             return "Le calcul s'est arrêté avant de résoudre le système.";
     }
@@ -95,6 +104,18 @@ WorkingLines linearSystemWorking(const Outcome& outcome, const LinearSystemOutco
             const std::optional<ExactRows> rows = rowsOf(found);
             if (!rows) return {};
             return eliminationWorking(*rows, found.unknowns, found.solution, format);
+        }
+        case Ending::Overflow: {
+            // The question is not kept: every equation read means the system was solved but a
+            // value was too large to show; else the last equation typed held the number.
+            const std::optional<ExactRows> rows = rowsOf(found);
+            if (!rows)
+                return {
+                    tooLargeSentence(found, static_cast<int>(found.typedEquations.size()), format)};
+            WorkingLines lines = eliminationWorking(*rows, found.unknowns, {}, format);
+            lines.push_back("La réponse n'a pas été affichée" + std::string{NARROW_SPACE} +
+                            ": une valeur dépasse les nombres que la calculatrice sait écrire.");
+            return lines;
         }
         case Ending::Unfinished:
             return {};

@@ -228,6 +228,36 @@ TEST(LinearSystemWorking, MalformedMatrixGivesNoWorking) {
         broken([](LinearSystemOutcome& found) { found.matrix[1][2].numerator = "x"; }).empty());
 }
 
+// The calculation solved the system but could not show x = 10^600: the working still can.
+TEST(LinearSystemWorking, SolutionTooLargeToShowIsStillWorked) {
+    const Lines working = workingOfSystem(solveSystem2, {"1E-300;0;1E300", "0;1;1"});
+    ASSERT_GE(working.size(), 3u);
+    const std::string x = "x = 1" + std::string(600, '0');
+    EXPECT_EQ(Lines(working.end() - 3, working.end()),
+              book({x.c_str(), "y = 1",
+                    "La réponse n'a pas été affichée : une valeur dépasse les nombres que la "
+                    "calculatrice sait écrire."}));
+}
+
+// Beyond the normal doubles the answer showed 0 or a decimal short of its digits; the exact
+// value is given instead.
+TEST(LinearSystemWorking, ValueBelowTheDoublesIsCorrected) {
+    const std::string tiny = "1/1" + std::string(600, '0');
+    const std::string below = "3/1" + std::string(320, '0');
+    const Lines expected{"x = " + tiny,
+                         "La réponse affichait x = 0, mais la valeur exacte est " + tiny + "."};
+    const Lines subnormal{"x = " + below,
+                          "La réponse affichait x = 2,99996660154805E−320, mais la valeur "
+                          "exacte est " +
+                              below + "."};
+    const Lines first = workingOfSystem(solveSystem2, {"1E300;0;1E-300", "0;1;1"});
+    const Lines second = workingOfSystem(solveSystem2, {"1E300;0;3E-20", "0;1;1"});
+    ASSERT_GE(first.size(), 3u);
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_EQ(Lines(first.end() - 3, first.end() - 1), expected);
+    EXPECT_EQ(Lines(second.end() - 3, second.end() - 1), subnormal);
+}
+
 struct StoppedSystem {
     const char* name;
     CalculatorAction action;
@@ -271,7 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
         StoppedSystem{"LetterInTheSecond",
                       solveSystem2,
                       {"1;1;1", "1;x;2"},
-                      "Dans l'équation 2, « x » n'est pas un nombre."}),
+                      "Dans l'équation 2, « x » n'est pas un nombre."},
+        StoppedSystem{"BeyondTheLargestNumber",
+                      solveSystem2,
+                      {"1;1;1", "1;1E309;2"},
+                      "Dans l'équation 2, « 1E309 » dépasse les nombres que la calculatrice "
+                      "sait calculer."}),
     [](const auto& info) { return info.param.name; });
 
 // Random systems, some made singular by typing an equation twice: the values the

@@ -202,6 +202,16 @@ TEST(LinearSystemWorking, SaysWhereTheShownDecimalFellShort) {
     EXPECT_EQ(Lines(working.end() - 3, working.end()), expected);
 }
 
+TEST(LinearSystemWorking, DecimalsFollowTheUsersFormat) {
+    const std::optional<Outcome> stated =
+        outcomeOf(solveSystem2, {"0.1 0.2 0.3", "0.3 -0.1 0.1"}, ENGLISH_FORMAT);
+    ASSERT_TRUE(stated.has_value());
+    const Lines working = workingOf(*stated, ENGLISH_FORMAT);
+    ASSERT_GE(working.size(), 2u);
+    EXPECT_EQ(Lines(working.end() - 2, working.end()),
+              (Lines{"x = 5/7 ≈ 0.714285714285714", "y = 8/7 ≈ 1.14285714285714"}));
+}
+
 // A whole value longer than the 15 digits the program shows keeps its rounded decimal.
 TEST(LinearSystemWorking, LongWholeValueIsGivenWithItsDecimal) {
     const Lines working = workingOfSystem(solveSystem2, {"1;0;12345678901234567", "0;1;-1"});

@@ -31,7 +31,7 @@ std::string_view typedAt(const LinearSystemOutcome& found, int question) {
 
 std::string wrongCountSentence(const LinearSystemOutcome& found, int question) {
     const std::size_t typed = answerFields(typedAt(found, question)).size();
-    std::string sentence = "L'équation " + std::to_string(question) + " doit contenir " +
+    std::string sentence = "L'équation " + std::to_string(question) + " attend " +
                            std::to_string(found.unknowns + 1) +
                            " nombres séparés par des points-virgules, ";
     if (typed == 0) return sentence + "mais rien n'a été saisi.";

@@ -287,36 +287,36 @@ TEST_P(StoppedSystems, SayWhyInOneSentence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Book, StoppedSystems,
-    testing::Values(
-        StoppedSystem{"TooFewNumbers",
-                      solveSystem2,
-                      {"1;2"},
-                      "L'équation 1 doit contenir 3 nombres séparés par des points-virgules, "
-                      "mais 2 ont été saisis."},
-        StoppedSystem{"TooManyNumbers",
-                      solveSystem3,
-                      {"1;1;1;1", "1;2;3;4;5"},
-                      "L'équation 2 doit contenir 4 nombres séparés par des points-virgules, "
-                      "mais 5 ont été saisis."},
-        StoppedSystem{"OneNumber",
-                      solveSystem2,
-                      {"7"},
-                      "L'équation 1 doit contenir 3 nombres séparés par des points-virgules, "
-                      "mais un seul a été saisi."},
-        StoppedSystem{"Nothing",
-                      solveSystem2,
-                      {""},
-                      "L'équation 1 doit contenir 3 nombres séparés par des points-virgules, "
-                      "mais rien n'a été saisi."},
-        StoppedSystem{"LetterInTheSecond",
-                      solveSystem2,
-                      {"1;1;1", "1;x;2"},
-                      "Dans l'équation 2, « x » n'est pas un nombre."},
-        StoppedSystem{"BeyondTheLargestNumber",
-                      solveSystem2,
-                      {"1;1;1", "1;1E309;2"},
-                      "Dans l'équation 2, « 1E309 » dépasse les nombres que la calculatrice "
-                      "sait calculer."}),
+    testing::Values(StoppedSystem{"TooFewNumbers",
+                                  solveSystem2,
+                                  {"1;2"},
+                                  "L'équation 1 attend 3 nombres séparés par des points-virgules, "
+                                  "mais 2 ont été saisis."},
+                    StoppedSystem{"TooManyNumbers",
+                                  solveSystem3,
+                                  {"1;1;1;1", "1;2;3;4;5"},
+                                  "L'équation 2 attend 4 nombres séparés par des points-virgules, "
+                                  "mais 5 ont été saisis."},
+                    StoppedSystem{"OneNumber",
+                                  solveSystem2,
+                                  {"7"},
+                                  "L'équation 1 attend 3 nombres séparés par des points-virgules, "
+                                  "mais un seul a été saisi."},
+                    StoppedSystem{"Nothing",
+                                  solveSystem2,
+                                  {""},
+                                  "L'équation 1 attend 3 nombres séparés par des points-virgules, "
+                                  "mais rien n'a été saisi."},
+                    StoppedSystem{"LetterInTheSecond",
+                                  solveSystem2,
+                                  {"1;1;1", "1;x;2"},
+                                  "Dans l'équation 2, « x » n'est pas un nombre."},
+                    StoppedSystem{
+                        "BeyondTheLargestNumber",
+                        solveSystem2,
+                        {"1;1;1", "1;1E309;2"},
+                        "Dans l'équation 2, « 1E309 » dépasse les nombres que la calculatrice "
+                        "sait calculer."}),
     [](const auto& info) { return info.param.name; });
 
 // Random systems, some made singular by typing an equation twice: the values the

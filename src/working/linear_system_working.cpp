@@ -75,9 +75,9 @@ std::string stopSentence(const Outcome& outcome, const LinearSystemOutcome& foun
     }
 }
 
-// The matrix as the elimination needs it: as many rows as unknowns, each one entry longer.
+// The matrix as the elimination needs it: as many rows as unknowns, each one entry longer
+// (the count of unknowns already checked).
 std::optional<ExactRows> rowsOf(const LinearSystemOutcome& found) {
-    if (found.unknowns < FEWEST_UNKNOWNS || found.unknowns > MOST_UNKNOWNS) return std::nullopt;
     const auto count = static_cast<std::size_t>(found.unknowns);
     if (found.matrix.size() != count) return std::nullopt;
     ExactRows rows;
@@ -97,6 +97,7 @@ std::optional<ExactRows> rowsOf(const LinearSystemOutcome& found) {
 
 WorkingLines linearSystemWorking(const Outcome& outcome, const LinearSystemOutcome& found,
                                  const NumberFormat& format) {
+    if (found.unknowns < FEWEST_UNKNOWNS || found.unknowns > MOST_UNKNOWNS) return {};
     switch (outcome.ending) {
         case Ending::Answered:
         case Ending::NoSolution:

@@ -11,6 +11,7 @@
 #include "math/exact/exact_reading.h"
 #include "math/exact/quadratic_roots.h"
 #include "math/exact/rational_text.h"
+#include "math/quadratic_root.h"
 
 namespace kalimbra {
 
@@ -71,8 +72,13 @@ void solveSecondDegree(Dialogs& dialogs) {
         found.roots.discriminant = toNumber(d, format);
         outcome.question = 0;
         if (calc.atLeast(d, 0)) {
-            const Value x1 = calc((-b - power(d, 0.5)) / (2 * a));
-            const Value x2 = calc((-b + power(d, 0.5)) / (2 * a));
+            // Each root is also 2c over the other root's numerator (x1·x2 = c/a); c is divided
+            // first, as 2c alone may pass the largest double where the root does not.
+            const Formula root = power(d, 0.5);
+            const Value x1 =
+                quadraticRoot(calc, (-b - root) / (2 * a), -b - root, b, 2 * (c / (-b + root)));
+            const Value x2 =
+                quadraticRoot(calc, (-b + root) / (2 * a), -b + root, b, 2 * (c / (-b - root)));
             found.roots.computed = {{toNumber(x1, format), 0}, {toNumber(x2, format), 0}};
             found.roots.exact = exact.roots;
             outcome.ending = Ending::Answered;

@@ -6,6 +6,7 @@
 #include "core/formula.h"
 #include "math/exact/exact_reading.h"
 #include "math/exact/quadratic_roots.h"
+#include "math/quadratic_root.h"
 
 namespace kalimbra {
 
@@ -29,8 +30,11 @@ void solveSumProduct(Dialogs& dialogs) {
         found.roots.discriminant = toNumber(d, format);
         outcome.question = 0;
         if (calc.atLeast(d, 0)) {
-            const Value x = calc((s - power(d, 0.5)) / 2);
-            const Value y = calc((s + power(d, 0.5)) / 2);
+            // Each number is also 2P over the other's numerator (xy = P); P is divided first, as
+            // 2P alone may pass the largest double where the number does not.
+            const Formula root = power(d, 0.5);
+            const Value x = quadraticRoot(calc, (s - root) / 2, s - root, s, 2 * (p / (s + root)));
+            const Value y = quadraticRoot(calc, (s + root) / 2, s + root, s, 2 * (p / (s - root)));
             found.roots.computed = {{toNumber(x, format), 0}, {toNumber(y, format), 0}};
             found.roots.exact = exact.roots;
             outcome.ending = Ending::Answered;

@@ -333,12 +333,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .note = "pas de solution réelle",
                   .curves = 1,
                   .equations = {{1, -2, -1, 5}}},
-        // The roots of x² + 10¹⁵x + 1 as the calculation shows them: -1E+15 and 0.
+        // The roots of x² + 10¹⁵x + 1 as the calculation shows them: -1E+15 and -1E-15.
         GraphCase{.name = "HugeCoefficient",
                   .action = SECOND,
                   .answers = {"1", "1E15", "1"},
                   .format = FR,
-                  .marks = {{"x1 = -1E+15", -1e15, 0}, {"x2 = 0", 0, 0}},
+                  .marks = {{"x1 = -1E+15", -1e15, 0}, {"x2 = -1E-15", -1e-15, 0}},
                   .curves = 1,
                   .equations = {{1, 1e15, -1, 1}}},
         // 10¹⁵x + y = 1 and x + y = 2 meet at x = -1/(10¹⁵ - 1).

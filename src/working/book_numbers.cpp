@@ -9,6 +9,13 @@ namespace kalimbra {
 namespace {
 
 constexpr std::size_t SHORT_DIGITS = 15;
+// Whole numbers up to this length are written digit by digit, never with an exponent.
+constexpr std::size_t WHOLE_DIGITS = 30;
+
+// Texts that need parentheses before a power or a letter: fractions and exponents.
+bool needsGrouping(const std::string& text) {
+    return text.find('/') != std::string::npos || text.find('E') != std::string::npos;
+}
 
 const char* const POWERS[] = {"", "", "\u00B2", "\u00B3"};
 
@@ -20,9 +27,8 @@ std::string termText(const mpq_class& coefficient, std::size_t power, std::strin
         std::string{variable} + (power < std::size(POWERS) ? POWERS[power] : "");
     if (coefficient == 1) return unknown;
     if (coefficient == -1) return std::string{MINUS} + unknown;
-    std::string text = numberText(coefficient, format);
-    if (coefficient.get_den() != 1 && text.find('/') != std::string::npos) text = "(" + text + ")";
-    return text + unknown;
+    const std::string text = numberText(coefficient, format);
+    return (needsGrouping(text) ? "(" + text + ")" : text) + unknown;
 }
 
 }  // namespace
@@ -49,13 +55,15 @@ bool isShortDecimal(const mpq_class& value) {
 }
 
 std::string numberText(const mpq_class& value, const NumberFormat& format) {
+    if (value.get_den() == 1 && mpz_sizeinbase(value.get_num_mpz_t(), 10) <= WHOLE_DIGITS)
+        return fractionText(value);
     if (isShortDecimal(value)) return decimalText(value, format);
     return fractionText(value);
 }
 
 std::string factorText(const mpq_class& value, const NumberFormat& format) {
     const std::string text = numberText(value, format);
-    if (value < 0 || text.find('/') != std::string::npos) return "(" + text + ")";
+    if (value < 0 || needsGrouping(text)) return "(" + text + ")";
     return text;
 }
 

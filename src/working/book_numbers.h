@@ -15,11 +15,12 @@ namespace kalimbra {
 /// exactly.
 bool isShortDecimal(const mpq_class& value);
 
-/// The value as typed numbers are written: its exact decimal when it is short, else its fraction.
+/// The value as typed numbers are written: its digits when it is a whole number of up to 30
+/// digits, its exact decimal when it is short, else its fraction.
 std::string numberText(const mpq_class& value, const NumberFormat& format);
 
-/// numberText in parentheses where it is negative or a fraction: "(−3)", "(1/3)"; for a factor
-/// or a base of a power.
+/// numberText in parentheses where it is negative, a fraction or written with an exponent:
+/// "(−3)", "(1/3)", "(1E−05)"; for a factor or a base of a power.
 std::string factorText(const mpq_class& value, const NumberFormat& format);
 
 /// "2x² − 3x − 2": the coefficients from the highest power down to the constant, terms of

@@ -65,11 +65,13 @@ std::string withoutMinus(const std::string& text) {
     return startsWithMinus(text) ? text.substr(MINUS.size()) : text;
 }
 
-// "i", "2i", "i√3/2", "(3√5/2)i": i times a positive number written exactly.
+// "i", "2i", "0,4i", "i√3/2", "(3√5/2)i": i times a positive number written exactly.
 std::string timesI(const std::string& magnitude) {
     if (magnitude == "1") return "i";
-    if (magnitude.find_first_not_of("0123456789") == std::string::npos) return magnitude + "i";
     if (magnitude.starts_with(ROOT)) return "i" + magnitude;
+    if (magnitude.find_first_of("/E") == std::string::npos &&
+        magnitude.find(ROOT) == std::string::npos)
+        return magnitude + "i";
     return "(" + magnitude + ")i";
 }
 
@@ -123,6 +125,13 @@ std::string numeratorText(const mpq_class& minusB, bool minus, const std::string
     const std::string sign{minus ? MINUS : std::string_view{"+"}};
     if (minusB == 0) return (minus ? std::string{MINUS} : "") + root;
     return numberText(minusB, format) + " " + sign + " " + root;
+}
+
+// √Δ as the formula takes it: "2√2", "√97/4", or a rational root as a typed number ("0,4").
+std::string rootOfDeltaText(const Radical& root, const NumberFormat& format) {
+    if (isRational(root))
+        return numberText(exactOf(root.rational) + exactOf(root.coefficient), format);
+    return radicalText(root);
 }
 
 // "6,0625", "(97/16)": a number under a root sign.
@@ -210,7 +219,7 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
     const std::string formulaEnd = ")/" + std::string{names.twiceA};
     if (sign > 0) {
         const Radical root = scaledDifference(second.real, first.real, a);
-        const std::string rootText = radicalText(root);
+        const std::string rootText = rootOfDeltaText(root, format);
         const std::string plainRoot = std::string{ROOT} + underRoot(delta, format);
         lines.push_back("√Δ = " + plainRoot + (rootText != plainRoot ? " = " + rootText : ""));
         lines.push_back(std::string{names.first} + " = (" + std::string{names.minusB} + " " +
@@ -230,7 +239,7 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
                                  first, format));
     } else {
         const Radical root = scaledDifference(first.imaginary, second.imaginary, a);
-        const std::string rootText = radicalText(root);
+        const std::string rootText = rootOfDeltaText(root, format);
         const std::string plainRoot = std::string{ROOT} + underRoot(-delta, format);
         lines.push_back("√(" + std::string{MINUS} + "Δ) = " + plainRoot +
                         (rootText != plainRoot ? " = " + rootText : ""));

@@ -20,6 +20,7 @@ struct WorkedExample {
     CalculatorAction action;
     std::vector<std::string> answers;
     std::vector<std::string> lines;
+    const NumberFormat* format = &FRENCH_FORMAT;
 };
 
 void PrintTo(const WorkedExample& example, std::ostream* out) {
@@ -30,9 +31,10 @@ class EquationWorking : public testing::TestWithParam<WorkedExample> {};
 
 TEST_P(EquationWorking, WritesTheTextbookSolution) {
     const WorkedExample& example = GetParam();
-    const std::optional<Outcome> stated = outcomeOf(example.action, example.answers, FRENCH_FORMAT);
+    const std::optional<Outcome> stated =
+        outcomeOf(example.action, example.answers, *example.format);
     ASSERT_TRUE(stated.has_value());
-    EXPECT_EQ(workingOf(*stated, FRENCH_FORMAT), example.lines);
+    EXPECT_EQ(workingOf(*stated, *example.format), example.lines);
 }
 
 // The delta line of aX² + bX + c: "Δ = b² − 4ac = …".
@@ -104,6 +106,30 @@ INSTANTIATE_TEST_SUITE_P(
              "x\u2082 = \u22120,25 + \u221A97/4 = (\u22121 + \u221A97)/4 \u2248 2,21221445044903",
              "Forme factorisée\u202F: 0,5(x + (1 + \u221A97)/4)(x + (1 \u2212 \u221A97)/4)",
              "Forme canonique\u202F: 0,5(x + 1/4)\u00B2 \u2212 97/32"}},
+        // A rational √Δ is written as the decimals typed are, in the user's format.
+        WorkedExample{"RationalRootOfDecimals",
+                      solveSecondDegree,
+                      {"0.1", "0.2", "-0.3"},
+                      {"0.1x\u00B2 + 0.2x \u2212 0.3 = 0",
+                       DELTA + "0.2\u00B2 \u2212 4 \u00D7 0.1 \u00D7 (\u22120.3) = 0.16",
+                       TWO_REAL_ROOTS, "\u221A\u0394 = \u221A0.16 = 0.4", FORMULA,
+                       "x\u2081 = (\u22120.2 \u2212 0.4)/0.2 = \u22123",
+                       "x\u2082 = (\u22120.2 + 0.4)/0.2 = 1",
+                       "Forme factorisée\u202F: 0.1(x + 3)(x \u2212 1)",
+                       "Forme canonique\u202F: 0.1(x + 1)\u00B2 \u2212 2/5"},
+                      &ENGLISH_FORMAT},
+        // What is left of 10⁴⁰ − 4 after trial division cannot be proved square-free: the roots are
+        // given as computed.
+        WorkedExample{"RootsTooLongToWrite",
+                      solveSecondDegree,
+                      {"1", "1E20", "1"},
+                      {"x\u00B2 + 100000000000000000000x + 1 = 0",
+                       DELTA + "100000000000000000000\u00B2 \u2212 4 \u00D7 1 \u00D7 1 = "
+                               "9999999999999999999999999999999999999996",
+                       TWO_REAL_ROOTS,
+                       "Les solutions exactes demanderaient une racine trop longue à "
+                       "simplifier\u202F: voici celles trouvées par le calcul.",
+                       "X1 = \u22121E+20", "X2 = 0"}},
         WorkedExample{"SecondDegreeWithoutA",
                       solveSecondDegree,
                       {"0"},

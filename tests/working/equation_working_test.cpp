@@ -130,6 +130,23 @@ INSTANTIATE_TEST_SUITE_P(
                        "Les solutions exactes demanderaient une racine trop longue à "
                        "simplifier\u202F: voici celles trouvées par le calcul.",
                        "X1 = \u22121E+20", "X2 = 0"}},
+        // Δ is 0 exactly, but 0,6² − 4 × 0,1 × 0,9 is negative in doubles: the calculation answered
+        // in ℂ, and the working says so beside the exact double root.
+        WorkedExample{
+            "RoundedIntoComplexNumbers",
+            solveSecondDegree,
+            {"0,1", "0,6", "0,9"},
+            {"0,1x\u00B2 + 0,6x + 0,9 = 0", DELTA + "0,6\u00B2 \u2212 4 \u00D7 0,1 \u00D7 0,9 = 0",
+             "\u0394 = 0\u202F: l'équation a une seule solution, dite double.",
+             "Avec ses arrondis, le calcul a trouvé \u0394 \u2248 "
+             "\u22125,55111512312578E\u221217 et a répondu dans ℂ.",
+             "x\u2080 = \u2212b/(2a)", "x\u2080 = \u22120,6/0,2 = \u22123",
+             "Le calcul a affiché Z1 = \u22123 + 3,72529029846191E\u221208i, à cause de "
+             "ses arrondis\u202F; la valeur exacte est x\u2080 = \u22123.",
+             "Le calcul a affiché Z2 = \u22123 \u2212 3,72529029846191E\u221208i, à cause "
+             "de ses arrondis\u202F; la valeur exacte est x\u2080 = \u22123.",
+             "Forme factorisée\u202F: 0,1(x + 3)\u00B2",
+             "Forme canonique\u202F: 0,1(x + 3)\u00B2"}},
         WorkedExample{"SecondDegreeWithoutA",
                       solveSecondDegree,
                       {"0"},

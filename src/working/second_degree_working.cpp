@@ -36,12 +36,20 @@ ExactComplex realOf(const mpq_class& value) {
     return {Radical::of({value.get_num().get_str(), value.get_den().get_str()}), Radical::of({})};
 }
 
-// a(x − x₁)(x − x₂), or a(x − x₀)² for a double root.
+// "(x − 2)", or x alone for the root 0.
+std::string bracketed(const ExactComplex& root) {
+    const std::string factor = factorOfRoot(root);
+    return factor == "x" ? factor : "(" + factor + ")";
+}
+
+// a(x − x₁)(x − x₂), x first where a root is 0, or a(x − x₀)² for a double root.
 std::string factoredForm(const mpq_class& a, const QuadraticRoots& roots,
                          const NumberFormat& format) {
     const std::string lead = leadingFactor(a, format);
-    if (roots.exact[0] == roots.exact[1]) return lead + "(" + factorOfRoot(roots.exact[0]) + ")²";
-    return lead + "(" + factorOfRoot(roots.exact[0]) + ")(" + factorOfRoot(roots.exact[1]) + ")";
+    const std::string first = bracketed(roots.exact[0]);
+    if (roots.exact[0] == roots.exact[1]) return lead + first + "²";
+    const std::string second = bracketed(roots.exact[1]);
+    return lead + (second == "x" ? second + first : first + second);
 }
 
 // a(x − α)² + β with α = −b/(2a) and β = −Δ/(4a).

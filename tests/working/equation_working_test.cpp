@@ -86,6 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
              "Forme factorisée dans ℂ\u202F: (x + 1/2 \u2212 i\u221A3/2)(x + 1/2 + i\u221A3/2)",
              "Forme canonique\u202F: (x + 1/2)\u00B2 + 3/4"}},
         WorkedExample{
+            "ZeroRoot",
+            solveSecondDegree,
+            {"2", "-6", "0"},
+            {"2x\u00B2 \u2212 6x = 0", DELTA + "(\u22126)\u00B2 \u2212 4 \u00D7 2 \u00D7 0 = 36",
+             TWO_REAL_ROOTS, "\u221A\u0394 = \u221A36 = 6", FORMULA, "x\u2081 = (6 \u2212 6)/4 = 0",
+             "x\u2082 = (6 + 6)/4 = 3", "Forme factorisée\u202F: 2x(x \u2212 3)",
+             "Forme canonique\u202F: 2(x \u2212 3/2)\u00B2 \u2212 9/2"}},
+        WorkedExample{
             "DoubleRoot",
             solveSecondDegree,
             {"4", "-4", "1"},

@@ -15,6 +15,7 @@
 #include "math/equation_solvers.h"
 #include "math/sum_product.h"
 #include "support/transcript.h"
+#include "working/book_typography.h"
 #include "working/exact_text.h"
 #include "working/working.h"
 
@@ -160,6 +161,7 @@ void expectWorkingMatches(const Quadratic& q) {
     for (const ExactComplex& root : roots.exact) expectSolves(root, q.a, q.b, q.c);
 
     const std::vector<std::string> working = workingOf(*stated, FRENCH_FORMAT);
+    expectBookTypography(working);
     const std::vector<std::string> messages = messagesOf(dialogs.transcript());
     const auto shown = shownNumbers(messages.back());
     ASSERT_EQ(shown.size(), 2u) << messages.back();

@@ -103,7 +103,9 @@ WorkingLines failedWorking(const Outcome& outcome, const FirstDegreeOutcome& fou
 
 WorkingLines firstDegreeWorking(const Outcome& outcome, const FirstDegreeOutcome& found,
                                 const NumberFormat& format) {
-    if (outcome.ending != Ending::Answered || !found.a.used || !found.b.used || !found.exactX)
+    // An answer with a = 0 is only in a hand-edited journal: it is worked as the failure it is.
+    if (outcome.ending != Ending::Answered || !found.a.used || !found.b.used || !found.exactX ||
+        *found.a.used == 0)
         return failedWorking(outcome, found, format);
     WorkingLines lines;
     if (const auto rounding = roundingSentence(found, format)) lines.push_back(*rounding);

@@ -94,7 +94,9 @@ WorkingLines secondDegreeWorking(const Outcome& outcome, const SecondDegreeOutco
         lines.push_back("Δ = b² " + std::string{MINUS} + " 4ac " + std::string{ABOUT} + " " +
                         shownText(*roots.discriminant, format));
     }
-    const bool exact = roots.exactDiscriminant && found.a.exact && found.b.exact;
+    // a = 0 answered is only in a hand-edited journal; nothing is divided by it.
+    const bool exact =
+        roots.exactDiscriminant && found.a.exact && found.b.exact && found.c.exact && a != 0;
     QuadraticRoots solved = roots;
     if (!exact) solved.exactDiscriminant.reset();
     for (std::string& line : quadraticRootsWorking(a, b, solved, SECOND_DEGREE_NAMES, format))

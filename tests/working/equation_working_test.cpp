@@ -233,5 +233,23 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Une lettre a été tapée à la place d'un nombre à la question P."}}),
     [](const auto& info) { return info.param.name; });
 
+// A journal edited by hand can hold an answer no calculation gives: a = 0 answered. The working
+// divides by nothing and still says something.
+TEST(EquationWorkingOfKeptOutcomes, ZeroLeadingCoefficientAnsweredIsWorkedWithoutDividing) {
+    SecondDegreeOutcome second;
+    second.a = {"0", Rational::whole(0), 0.0};
+    second.b = {"1", Rational::whole(1), 1.0};
+    second.c = {"1", Rational::whole(1), 1.0};
+    second.roots = {Rational::whole(1), 1.0, true, {}, {{-1, 0}, {-1, 0}}};
+    EXPECT_FALSE(workingOf({Ending::Answered, 0, second}, FRENCH_FORMAT).empty());
+
+    FirstDegreeOutcome first;
+    first.a = {"0", Rational::whole(0), 0.0};
+    first.b = {"5", Rational::whole(5), 5.0};
+    first.exactX = Rational::whole(0);
+    first.shownX = 0.0;
+    EXPECT_FALSE(workingOf({Ending::Answered, 0, first}, FRENCH_FORMAT).empty());
+}
+
 }  // namespace
 }  // namespace kalimbra

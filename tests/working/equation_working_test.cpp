@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                        TWO_REAL_ROOTS,
                        "Les solutions exactes demanderaient une racine trop longue à "
                        "simplifier\u202F: voici celles trouvées par le calcul.",
-                       "X1 = \u22121E+20", "X2 = 0"}},
+                       "X1 = \u22121E+20", "X2 = \u22121E\u221220"}},
         // Δ is 0 exactly, but 0,6² − 4 × 0,1 × 0,9 is negative in doubles: the calculation answered
         // in ℂ, and the working says so beside the exact double root.
         WorkedExample{

@@ -379,9 +379,11 @@ class EndToEnd(Driving):
         record = json.loads(lines[0])
         self.assertEqual(record["calculation"], "aX + b = 0")
         self.assertEqual(record["steps"], [
-            {"question": "Saisissez la valeur de a", "answer": "2"},
-            {"question": "Saisissez la valeur de b", "answer": "-6"},
+            {"question": "Saisissez la valeur de a", "title": "0", "answer": "2"},
+            {"question": "Saisissez la valeur de b", "title": "0", "answer": "-6"},
             {"message": "La solution cherchee est  x= 3"}])
+        self.assertEqual(record["outcome"]["ending"], "answered")
+        self.assertEqual(record["outcome"]["exactX"], "3")
         # The next run shows it in the journal window, over the menu that stays.
         session.launch()
         self.menu = self.wait_for_only(MENU)

@@ -1,10 +1,103 @@
-// PLACEHOLDER: written by the helper that works this kind.
+// aX² + bX + c = 0 as an exercise book solves it: Δ with the numbers put in, the roots, then the
+// factored and canonical forms.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "working/book_numbers.h"
+#include "working/exact_text.h"
+#include "working/failure_sentence.h"
 #include "working/kind_workings.h"
+#include "working/quadratic_working.h"
 
 namespace kalimbra {
+namespace {
 
-WorkingLines secondDegreeWorking(const Outcome&, const SecondDegreeOutcome&, const NumberFormat&) {
-    return {};
+constexpr QuadraticNames SECOND_DEGREE_NAMES{"x\u2081", "x\u2082", "x\u2080", "z\u2081",
+                                             "z\u2082", "X1",      "X2",      "Z1",
+                                             "Z2",      "\u2212b", "(2a)"};
+
+constexpr std::array<std::string_view, 3> QUESTION_NAMES{"a", "b", "c"};
+
+std::string_view questionName(int question) {
+    if (question < 1 || question > static_cast<int>(QUESTION_NAMES.size())) return "";
+    return QUESTION_NAMES[static_cast<std::size_t>(question - 1)];
+}
+
+// "2", "−", "" (for 1), "(1/3)": the leading coefficient before a bracket.
+std::string leadingFactor(const mpq_class& a, const NumberFormat& format) {
+    if (a == 1) return "";
+    if (a == -1) return std::string{MINUS};
+    const std::string text = numberText(a, format);
+    return text.find('/') != std::string::npos ? "(" + text + ")" : text;
+}
+
+ExactComplex realOf(const mpq_class& value) {
+    return {Radical::of({value.get_num().get_str(), value.get_den().get_str()}), Radical::of({})};
+}
+
+// a(x − x₁)(x − x₂), or a(x − x₀)² for a double root.
+std::string factoredForm(const mpq_class& a, const QuadraticRoots& roots,
+                         const NumberFormat& format) {
+    const std::string lead = leadingFactor(a, format);
+    if (roots.exact[0] == roots.exact[1]) return lead + "(" + factorOfRoot(roots.exact[0]) + ")²";
+    return lead + "(" + factorOfRoot(roots.exact[0]) + ")(" + factorOfRoot(roots.exact[1]) + ")";
+}
+
+// a(x − α)² + β with α = −b/(2a) and β = −Δ/(4a).
+std::string canonicalForm(const mpq_class& a, const mpq_class& b, const mpq_class& delta,
+                          const NumberFormat& format) {
+    const mpq_class alpha = -b / (2 * a);
+    const mpq_class beta = -delta / (4 * a);
+    std::string text = leadingFactor(a, format) +
+                       (alpha == 0 ? std::string{"x²"} : "(" + factorOfRoot(realOf(alpha)) + ")²");
+    if (beta != 0)
+        text += (beta < 0 ? " " + std::string{MINUS} + " " : " + ") + fractionText(abs(beta));
+    return text;
+}
+
+}  // namespace
+
+WorkingLines secondDegreeWorking(const Outcome& outcome, const SecondDegreeOutcome& found,
+                                 const NumberFormat& format) {
+    const std::string colon = std::string{NARROW_SPACE} + ":";
+    if (outcome.ending == Ending::Refused)
+        return {"a ne peut pas être nul" + colon + " ce n'est plus une équation du second degré."};
+    if (outcome.ending != Ending::Answered)
+        return {failureSentence(outcome.ending, questionName(outcome.question))};
+
+    const QuadraticRoots& roots = found.roots;
+    WorkingLines lines;
+    mpq_class a = 1;
+    mpq_class b = 0;
+    if (found.a.exact && found.b.exact && found.c.exact) {
+        a = exactOf(*found.a.exact);
+        b = exactOf(*found.b.exact);
+        const mpq_class c = exactOf(*found.c.exact);
+        lines.push_back(polynomialText({a, b, c}, "x", format) + " = 0");
+        if (roots.exactDiscriminant) {
+            lines.push_back("Δ = b² " + std::string{MINUS} + " 4ac = " + factorText(b, format) +
+                            "² " + std::string{MINUS} + " 4 " + std::string{TIMES} + " " +
+                            factorText(a, format) + " " + std::string{TIMES} + " " +
+                            factorText(c, format) + " = " +
+                            numberText(exactOf(*roots.exactDiscriminant), format));
+        }
+    } else if (roots.discriminant) {
+        lines.push_back("Δ = b² " + std::string{MINUS} + " 4ac " + std::string{ABOUT} + " " +
+                        shownText(*roots.discriminant, format));
+    }
+    const bool exact = roots.exactDiscriminant && found.a.exact && found.b.exact;
+    QuadraticRoots solved = roots;
+    if (!exact) solved.exactDiscriminant.reset();
+    for (std::string& line : quadraticRootsWorking(a, b, solved, SECOND_DEGREE_NAMES, format))
+        lines.push_back(std::move(line));
+    if (exact && roots.exact.size() == 2) {
+        const mpq_class delta = exactOf(*roots.exactDiscriminant);
+        lines.push_back((sgn(delta) < 0 ? "Forme factorisée dans ℂ" : "Forme factorisée") + colon +
+                        " " + factoredForm(a, roots, format));
+        lines.push_back("Forme canonique" + colon + " " + canonicalForm(a, b, delta, format));
+    }
+    return lines;
 }
 
 }  // namespace kalimbra

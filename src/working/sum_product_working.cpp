@@ -1,10 +1,56 @@
-// PLACEHOLDER: written by the helper that works this kind.
+// Two numbers of sum S and product P are the roots of t² − St + P = 0: the second degree again.
+#include <string>
+
+#include "working/book_numbers.h"
+#include "working/exact_text.h"
+#include "working/failure_sentence.h"
 #include "working/kind_workings.h"
+#include "working/quadratic_working.h"
 
 namespace kalimbra {
+namespace {
 
-WorkingLines sumProductWorking(const Outcome&, const SumProductOutcome&, const NumberFormat&) {
-    return {};
+constexpr QuadraticNames SUM_PRODUCT_NAMES{"x", "y",  "x = y", "x", "y", "x",
+                                           "y", "Z1", "Z2",    "S", "2"};
+
+std::string_view questionName(int question) {
+    if (question == 1) return "S";
+    if (question == 2) return "P";
+    return "";
+}
+
+}  // namespace
+
+WorkingLines sumProductWorking(const Outcome& outcome, const SumProductOutcome& found,
+                               const NumberFormat& format) {
+    if (outcome.ending != Ending::Answered)
+        return {failureSentence(outcome.ending, questionName(outcome.question))};
+
+    const QuadraticRoots& roots = found.roots;
+    WorkingLines lines;
+    lines.push_back("Les deux nombres sont les solutions de t² " + std::string{MINUS} +
+                    " St + P = 0.");
+    mpq_class sum = 0;
+    QuadraticRoots solved = roots;
+    if (found.sum.exact && found.product.exact) {
+        sum = exactOf(*found.sum.exact);
+        const mpq_class product = exactOf(*found.product.exact);
+        lines.push_back(polynomialText({1, -sum, product}, "t", format) + " = 0");
+        if (roots.exactDiscriminant) {
+            lines.push_back("Δ = S² " + std::string{MINUS} + " 4P = " + factorText(sum, format) +
+                            "² " + std::string{MINUS} + " 4 " + std::string{TIMES} + " " +
+                            factorText(product, format) + " = " +
+                            numberText(exactOf(*roots.exactDiscriminant), format));
+        }
+    } else {
+        solved.exactDiscriminant.reset();
+        if (roots.discriminant)
+            lines.push_back("Δ = S² " + std::string{MINUS} + " 4P " + std::string{ABOUT} + " " +
+                            shownText(*roots.discriminant, format));
+    }
+    for (std::string& line : quadraticRootsWorking(1, -sum, solved, SUM_PRODUCT_NAMES, format))
+        lines.push_back(std::move(line));
+    return lines;
 }
 
 }  // namespace kalimbra

@@ -1,0 +1,278 @@
+// The textbook method: the sign of Δ, its root simplified, then each root by the formula with the
+// numbers put in, simplified and rounded once. √Δ is read back from the two exact roots, which
+// differ by √Δ/a, so that the working never computes a root of its own.
+#include "working/quadratic_working.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "working/book_numbers.h"
+#include "working/exact_text.h"
+
+namespace kalimbra {
+namespace {
+
+// A radical as GMP numbers, for the little arithmetic the working does on roots.
+struct Parts {
+    mpq_class rational;
+    mpq_class coefficient;
+    std::string radicand;
+};
+
+Parts partsOf(const Radical& value) {
+    return {exactOf(value.rational), exactOf(value.coefficient), value.radicand};
+}
+
+Rational rationalOf(const mpq_class& value) {
+    return {value.get_num().get_str(), value.get_den().get_str()};
+}
+
+Radical radicalOf(const Parts& parts) {
+    if (parts.coefficient == 0 || parts.radicand == "1")
+        return Radical::of(rationalOf(parts.rational + parts.coefficient));
+    return {rationalOf(parts.rational), rationalOf(parts.coefficient), parts.radicand};
+}
+
+bool isZero(const Radical& value) {
+    const Parts parts = partsOf(value);
+    return parts.rational == 0 && (parts.coefficient == 0 || parts.radicand == "1");
+}
+
+bool isRational(const Radical& value) {
+    return value.radicand == "1" || exactOf(value.coefficient) == 0;
+}
+
+// (later − earlier) × factor, the two radicals over the same root.
+Radical scaledDifference(const Radical& later, const Radical& earlier, const mpq_class& factor) {
+    const Parts high = partsOf(later);
+    const Parts low = partsOf(earlier);
+    return radicalOf({(high.rational - low.rational) * factor,
+                      (high.coefficient - low.coefficient) * factor,
+                      high.radicand != "1" ? high.radicand : low.radicand});
+}
+
+Radical negated(const Radical& value) {
+    const Parts parts = partsOf(value);
+    return radicalOf({-parts.rational, -parts.coefficient, parts.radicand});
+}
+
+bool startsWithMinus(const std::string& text) {
+    return text.starts_with(MINUS);
+}
+
+std::string withoutMinus(const std::string& text) {
+    return startsWithMinus(text) ? text.substr(MINUS.size()) : text;
+}
+
+// "i", "2i", "0,4i", "i√3/2", "(3√5/2)i": i times a positive number written exactly.
+std::string timesI(const std::string& magnitude) {
+    if (magnitude == "1") return "i";
+    if (magnitude.starts_with(ROOT)) return "i" + magnitude;
+    if (magnitude.find_first_of("/E") == std::string::npos &&
+        magnitude.find(ROOT) == std::string::npos)
+        return magnitude + "i";
+    return "(" + magnitude + ")i";
+}
+
+// "0,866025403784439i", "i": i times a positive decimal.
+std::string decimalTimesI(const std::string& magnitude) {
+    return magnitude == "1" ? "i" : magnitude + "i";
+}
+
+// "re + im·i" from the texts of the two parts, im with its own sign: "−1/2 − i√3/2", "2i";
+// `times` writes i times the magnitude of im.
+std::string complexOfParts(const std::string& real, const std::string& imaginary,
+                           std::string (*times)(const std::string&) = timesI) {
+    if (imaginary == "0") return real;
+    const std::string magnitude = times(withoutMinus(imaginary));
+    const bool negative = startsWithMinus(imaginary);
+    if (real == "0") return (negative ? std::string{MINUS} : "") + magnitude;
+    return real + (negative ? " " + std::string{MINUS} + " " : " + ") + magnitude;
+}
+
+// The decimal of a shown or exact complex number, as complexOfParts writes it; rounded parts
+// of the same value give the same text.
+std::string exactDecimal(const ExactComplex& value, const NumberFormat& format) {
+    return complexOfParts(radicalDecimalText(value.real, format),
+                          radicalDecimalText(value.imaginary, format), decimalTimesI);
+}
+
+std::string shownDecimal(const ComputedComplex& value, const NumberFormat& format) {
+    return complexOfParts(shownText(value.real, format), shownText(value.imaginary, format),
+                          decimalTimesI);
+}
+
+bool isShortDecimalRoot(const ExactComplex& value) {
+    return isRational(value.real) && isRational(value.imaginary) &&
+           isShortDecimal(exactOf(value.real.rational) + exactOf(value.real.coefficient)) &&
+           isShortDecimal(exactOf(value.imaginary.rational) + exactOf(value.imaginary.coefficient));
+}
+
+// "numerator/denominator", the numerator in parentheses when it is more than one term or a
+// fraction; the numerator alone over 1.
+std::string over(const std::string& numerator, const mpq_class& denominator,
+                 const NumberFormat& format) {
+    if (denominator == 1) return numerator;
+    const bool grouped =
+        numerator.find(' ') != std::string::npos || numerator.find('/') != std::string::npos;
+    return (grouped ? "(" + numerator + ")" : numerator) + "/" + factorText(denominator, format);
+}
+
+// "−b ± root" with the numbers in; the rational part left out where it is 0.
+std::string numeratorText(const mpq_class& minusB, bool minus, const std::string& root,
+                          const NumberFormat& format) {
+    const std::string sign{minus ? MINUS : std::string_view{"+"}};
+    if (minusB == 0) return (minus ? std::string{MINUS} : "") + root;
+    return numberText(minusB, format) + " " + sign + " " + root;
+}
+
+// √Δ as the formula takes it: "2√2", "√97/4", or a rational root as a typed number ("0,4").
+std::string rootOfDeltaText(const Radical& root, const NumberFormat& format) {
+    if (isRational(root))
+        return numberText(exactOf(root.rational) + exactOf(root.coefficient), format);
+    return radicalText(root);
+}
+
+// "6,0625", "(97/16)": a number under a root sign.
+std::string underRoot(const mpq_class& value, const NumberFormat& format) {
+    const std::string text = numberText(value, format);
+    const bool plain = text.find_first_not_of("0123456789") == std::string::npos ||
+                       (isShortDecimal(value) && text.find('E') == std::string::npos);
+    return plain ? text : "(" + text + ")";
+}
+
+// "x₁ = (2 − 2√2)/2 = 1 − √2 ≈ −0,414213562373095", each form written once.
+std::string rootLine(std::string_view name, const std::string& putIn, const ExactComplex& root,
+                     const NumberFormat& format) {
+    std::string line = std::string{name} + " = " + putIn;
+    const std::string simplified = complexText(root);
+    if (simplified != putIn) line += " = " + simplified;
+    const std::string decimal = exactDecimal(root, format);
+    if (decimal != simplified) line += " " + decimalStep(isShortDecimalRoot(root), decimal);
+    return line;
+}
+
+std::string signLine(int sign) {
+    const std::string colon = std::string{NARROW_SPACE} + ":";
+    if (sign > 0) return "Δ > 0" + colon + " l'équation a deux solutions réelles.";
+    if (sign == 0) return "Δ = 0" + colon + " l'équation a une seule solution, dite double.";
+    return "Δ < 0" + colon + " l'équation n'a pas de solution réelle" + std::string{NARROW_SPACE} +
+           "; elle a deux solutions complexes conjuguées.";
+}
+
+// The roots as the calculation showed them, where the working cannot write them exactly.
+void appendShown(WorkingLines& lines, const QuadraticRoots& roots, const QuadraticNames& names,
+                 const NumberFormat& format) {
+    for (std::size_t i = 0; i < roots.computed.size() && i < 2; ++i) {
+        const std::string_view name =
+            roots.real ? (i == 0 ? names.shownFirst : names.shownSecond)
+                       : (i == 0 ? names.shownFirstComplex : names.shownSecondComplex);
+        lines.push_back(std::string{name} + " = " + shownDecimal(roots.computed[i], format));
+    }
+}
+
+}  // namespace
+
+std::string complexText(const ExactComplex& value) {
+    const std::string real = radicalText(value.real);
+    if (isZero(value.imaginary)) return real;
+    return complexOfParts(real, radicalText(value.imaginary));
+}
+
+std::string factorOfRoot(const ExactComplex& value) {
+    if (isZero(value.real) && isZero(value.imaginary)) return "x";
+    const std::string opposite = complexText({negated(value.real), negated(value.imaginary)});
+    if (startsWithMinus(opposite)) return "x " + std::string{MINUS} + " " + withoutMinus(opposite);
+    return "x + " + opposite;
+}
+
+WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
+                                   const QuadraticRoots& roots, const QuadraticNames& names,
+                                   const NumberFormat& format) {
+    WorkingLines lines;
+    const std::string colon = std::string{NARROW_SPACE} + ":";
+    if (!roots.exactDiscriminant) {
+        lines.push_back("Les réponses ne s'écrivent pas exactement" + colon +
+                        " voici les solutions trouvées par le calcul.");
+        appendShown(lines, roots, names, format);
+        return lines;
+    }
+    const mpq_class delta = exactOf(*roots.exactDiscriminant);
+    const int sign = sgn(delta);
+    lines.push_back(signLine(sign));
+    if ((sign >= 0) != roots.real && roots.discriminant) {
+        lines.push_back("Avec ses arrondis, le calcul a trouvé Δ " + std::string{ABOUT} + " " +
+                        shownText(*roots.discriminant, format) + " et a répondu " +
+                        (roots.real ? "dans ℝ." : "dans ℂ."));
+    }
+    if (roots.exact.size() != 2) {
+        lines.push_back("Les solutions exactes demanderaient une racine trop longue à simplifier" +
+                        colon + " voici celles trouvées par le calcul.");
+        appendShown(lines, roots, names, format);
+        return lines;
+    }
+    const ExactComplex& first = roots.exact[0];
+    const ExactComplex& second = roots.exact[1];
+    const mpq_class minusB = -b;
+    const mpq_class twiceA = 2 * a;
+    const std::string formulaEnd = ")/" + std::string{names.twiceA};
+    if (sign > 0) {
+        const Radical root = scaledDifference(second.real, first.real, a);
+        const std::string rootText = rootOfDeltaText(root, format);
+        const std::string plainRoot = std::string{ROOT} + underRoot(delta, format);
+        lines.push_back("√Δ = " + plainRoot + (rootText != plainRoot ? " = " + rootText : ""));
+        lines.push_back(std::string{names.first} + " = (" + std::string{names.minusB} + " " +
+                        std::string{MINUS} + " √Δ" + formulaEnd + " et " +
+                        std::string{names.second} + " = (" + std::string{names.minusB} + " + √Δ" +
+                        formulaEnd);
+        lines.push_back(rootLine(
+            names.first, over(numeratorText(minusB, true, rootText, format), twiceA, format), first,
+            format));
+        lines.push_back(rootLine(
+            names.second, over(numeratorText(minusB, false, rootText, format), twiceA, format),
+            second, format));
+    } else if (sign == 0) {
+        lines.push_back(std::string{names.single} + " = " + std::string{names.minusB} + "/" +
+                        std::string{names.twiceA});
+        lines.push_back(rootLine(names.single, over(numberText(minusB, format), twiceA, format),
+                                 first, format));
+    } else {
+        const Radical root = scaledDifference(first.imaginary, second.imaginary, a);
+        const std::string rootText = rootOfDeltaText(root, format);
+        const std::string plainRoot = std::string{ROOT} + underRoot(-delta, format);
+        lines.push_back("√(" + std::string{MINUS} + "Δ) = " + plainRoot +
+                        (rootText != plainRoot ? " = " + rootText : ""));
+        const std::string iRoot = "i√(" + std::string{MINUS} + "Δ)";
+        lines.push_back(std::string{names.firstComplex} + " = (" + std::string{names.minusB} +
+                        " + " + iRoot + formulaEnd + " et " + std::string{names.secondComplex} +
+                        " = (" + std::string{names.minusB} + " " + std::string{MINUS} + " " +
+                        iRoot + formulaEnd);
+        const std::string iRootText = timesI(rootText);
+        lines.push_back(rootLine(
+            names.firstComplex,
+            over(numeratorText(minusB, false, iRootText, format), twiceA, format), first, format));
+        lines.push_back(rootLine(
+            names.secondComplex,
+            over(numeratorText(minusB, true, iRootText, format), twiceA, format), second, format));
+    }
+    // What the calculation showed, root by root, against the exact values.
+    for (std::size_t i = 0; i < roots.computed.size() && i < 2; ++i) {
+        const ExactComplex& exact = roots.exact[i];
+        const std::string shown = shownDecimal(roots.computed[i], format);
+        const std::string decimal = exactDecimal(exact, format);
+        if (shown == decimal) continue;
+        const std::string_view shownName =
+            roots.real ? (i == 0 ? names.shownFirst : names.shownSecond)
+                       : (i == 0 ? names.shownFirstComplex : names.shownSecondComplex);
+        const std::string_view exactName =
+            sign == 0  ? names.single
+            : sign > 0 ? (i == 0 ? names.first : names.second)
+                       : (i == 0 ? names.firstComplex : names.secondComplex);
+        lines.push_back(shownDiffersSentence(shownName, shown, exactName,
+                                             decimalStep(isShortDecimalRoot(exact), decimal)));
+    }
+    return lines;
+}
+
+}  // namespace kalimbra

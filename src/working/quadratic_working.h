@@ -1,0 +1,43 @@
+// The roots of a quadratic from its discriminant, shared by the second degree and by sum and
+// product.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/number_format.h"
+#include "core/outcome.h"
+#include "working/kind_workings.h"
+
+namespace kalimbra {
+
+/// How a calculation names what it solves for.
+struct QuadraticNames {
+    std::string_view first;               ///< "x₁": the root with √Δ subtracted
+    std::string_view second;              ///< "x₂"
+    std::string_view single;              ///< "x₀": the double root
+    std::string_view firstComplex;        ///< "z₁": the root with i√(−Δ) added
+    std::string_view secondComplex;       ///< "z₂"
+    std::string_view shownFirst;          ///< "X1": the name in the calculation's message
+    std::string_view shownSecond;         ///< "X2"
+    std::string_view shownFirstComplex;   ///< "Z1"
+    std::string_view shownSecondComplex;  ///< "Z2"
+    std::string_view minusB;              ///< "−b": the numerator's rational part in the formula
+    std::string_view twiceA;              ///< "(2a)": its denominator
+};
+
+/// From the sign of Δ to the roots, exact and decimal, each compared with what the calculation
+/// showed, for aX² + bX + c = 0 of exact coefficients a and b.
+WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
+                                   const QuadraticRoots& roots, const QuadraticNames& names,
+                                   const NumberFormat& format);
+
+/// "1 − √2", "−1/2 + i√3/2", "2i": an exact complex number.
+std::string complexText(const ExactComplex& value);
+
+/// "x − 1 + √2": the factor x − value.
+std::string factorOfRoot(const ExactComplex& value);
+
+}  // namespace kalimbra

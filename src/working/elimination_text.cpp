@@ -1,0 +1,231 @@
+// The worked solution of a linear system that was solved, step by step.
+#include "working/elimination_text.h"
+
+#include <cstddef>
+
+#include "working/exact_text.h"
+#include "working/system_text.h"
+
+namespace kalimbra {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// From five unknowns, one line per pivot keeps the working short enough to read.
+constexpr int GROUPED_FROM = 5;
+constexpr int SHOWN_DIGITS = 15;
+
+std::size_t at(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+std::string colon() {
+    return std::string{NARROW_SPACE} + ": ";
+}
+
+// A line that announces the next ones: "Solution :".
+std::string heading(const std::string& text) {
+    return text + std::string{NARROW_SPACE} + ":";
+}
+
+std::string semicolon() {
+    return std::string{NARROW_SPACE} + "; ";
+}
+
+void addSystem(Lines& lines, const ExactRows& rows) {
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        lines.push_back(namedRowText(rows[row], static_cast<int>(row)));
+}
+
+// "L₂", "L₂ et L₃", "L₂, L₃ et L₄".
+std::string listOfRows(const std::vector<RowOperation>& operations) {
+    std::string text;
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+        if (i > 0) text += i + 1 == operations.size() ? " et " : ", ";
+        text += equationName(operations[i].target);
+    }
+    return text;
+}
+
+std::string exchangeText(const PivotStep& step) {
+    return equationName(step.row) + " \u2194 " + equationName(step.exchangedWith);
+}
+
+// det = a₁b₂ − a₂b₁, with the prompt's letters a and b.
+void addDeterminant(Lines& lines, const ExactRows& rows) {
+    const mpq_class& a1 = rows[0][0];
+    const mpq_class& b1 = rows[0][1];
+    const mpq_class& a2 = rows[1][0];
+    const mpq_class& b2 = rows[1][1];
+    const std::string minus = " " + std::string{MINUS} + " ";
+    const std::string times = " " + std::string{TIMES} + " ";
+    const mpq_class det = a1 * b2 - a2 * b1;
+    lines.push_back("det = " + subscripted('a', 0) + subscripted('b', 1) + minus +
+                    subscripted('a', 1) + subscripted('b', 0));
+    lines.push_back("det = " + operandText(a1) + times + operandText(b2) + minus + operandText(a2) +
+                    times + operandText(b1) + " = " + fractionText(det));
+    if (det != 0)
+        lines.push_back("det \u2260 0" + colon() + "le système a une seule solution.");
+    else
+        lines.push_back("det = 0" + colon() +
+                        "le système n'a pas une seule solution, l'élimination dit s'il en a "
+                        "aucune ou une infinité.");
+}
+
+void addSteps(Lines& lines, const Elimination& elimination, int unknowns) {
+    lines.push_back(heading("Méthode du pivot de Gauss"));
+    if (elimination.steps.empty()) {
+        lines.push_back("Le système est déjà échelonné.");
+        return;
+    }
+    for (const PivotStep& step : elimination.steps) {
+        const std::string name = unknownName(step.column);
+        if (unknowns >= GROUPED_FROM) {
+            std::string line = "Pivot de " + name + " en " + equationName(step.row) + colon();
+            std::string work;
+            if (step.exchangedWith >= 0) work = exchangeText(step);
+            for (const RowOperation& operation : step.operations)
+                work += (work.empty() ? "" : semicolon()) + operationText(operation);
+            lines.push_back(line + work);
+        } else {
+            if (step.exchangedWith >= 0)
+                lines.push_back(exchangeText(step) + colon() + "on place en " +
+                                equationName(step.row) + " une équation où " + name + " figure.");
+            if (!step.operations.empty()) {
+                lines.push_back(heading("On élimine " + name + " de " +
+                                        listOfRows(step.operations) + " à l'aide de " +
+                                        equationName(step.row)));
+                for (const RowOperation& operation : step.operations)
+                    lines.push_back(operationText(operation));
+            }
+        }
+        addSystem(lines, step.after);
+    }
+}
+
+std::string rankText(const Elimination& elimination) {
+    return "Rang des coefficients" + colon() + std::to_string(elimination.rank) + semicolon() +
+           "avec les seconds membres" + colon() + std::to_string(elimination.augmentedRank) + ".";
+}
+
+void addNoSolution(Lines& lines, const Elimination& elimination, int unknowns) {
+    for (std::size_t row = at(elimination.rank); row < elimination.echelon.size(); ++row) {
+        const auto& entries = elimination.echelon[row];
+        if (entries[at(unknowns)] == 0) continue;
+        lines.push_back(equationName(static_cast<int>(row)) + " s'écrit " + rowText(entries) +
+                        ", ce qui est impossible" + colon() + "le système n'a aucune solution.");
+        break;
+    }
+    lines.push_back(rankText(elimination));
+}
+
+void addInfinitelyMany(Lines& lines, const Elimination& elimination, int unknowns) {
+    std::string zeros;
+    for (std::size_t row = at(elimination.rank); row < elimination.echelon.size(); ++row)
+        zeros += (zeros.empty() ? "" : ", ") + equationName(static_cast<int>(row));
+    if (!zeros.empty()) lines.push_back(zeros + colon() + "0 = 0, toujours vrai.");
+    const int free = unknowns - elimination.rank;
+    lines.push_back("Le rang est " + std::to_string(elimination.rank) + " pour " +
+                    std::to_string(unknowns) + " inconnues" + colon() + std::to_string(free) +
+                    (free == 1 ? " inconnue reste libre" : " inconnues restent libres") +
+                    ", le système a une infinité de solutions.");
+}
+
+// The value of the unknown of `row` from its equation, the later unknowns known.
+void addBackStep(Lines& lines, const std::vector<mpq_class>& row, int index, int unknowns,
+                 const std::vector<mpq_class>& values) {
+    const std::string name = unknownName(index);
+    const mpq_class& pivot = row[at(index)];
+    const std::string left = termText(pivot, name, true);
+    const std::string value = fractionText(values[at(index)]);
+    std::string substituted = left;
+    std::string moved = fractionText(row[at(unknowns)]);
+    bool others = false;
+    for (int column = index + 1; column < unknowns; ++column) {
+        const mpq_class& coefficient = row[at(column)];
+        if (coefficient == 0) continue;
+        others = true;
+        const mpq_class& known = values[at(column)];
+        const mpq_class size = abs(coefficient);
+        // A value alone needs brackets only for its sign; after × a fraction needs them too.
+        const std::string product =
+            size == 1 ? (known < 0 ? operandText(known) : fractionText(known))
+                      : operandText(size) + " " + std::string{TIMES} + " " + operandText(known);
+        substituted += (coefficient < 0 ? " " + std::string{MINUS} + " " : " + ") + product;
+        const mpq_class term = coefficient * known;
+        if (term != 0)
+            moved += (term > 0 ? " " + std::string{MINUS} + " " : " + ") + fractionText(abs(term));
+    }
+    const std::string named = equationName(index) + colon();
+    const std::string result = pivot == 1 ? "" : ", d'où " + name + " = " + value;
+    if (!others) {
+        lines.push_back(named + left + " = " + fractionText(row[at(unknowns)]) + result);
+        return;
+    }
+    lines.push_back(named + substituted + " = " + fractionText(row[at(unknowns)]));
+    const mpq_class rest = pivot * values[at(index)];
+    const std::string restText = fractionText(rest);
+    lines.push_back(left + " = " + (moved == restText ? "" : moved + " = ") + restText + result);
+}
+
+// Whether the value is written in full by at most 15 significant digits.
+bool decimalIsExact(const mpq_class& value) {
+    mpz_class denominator = value.get_den();
+    unsigned long twos =
+        mpz_remove(denominator.get_mpz_t(), denominator.get_mpz_t(), mpz_class{2}.get_mpz_t());
+    const unsigned long fives =
+        mpz_remove(denominator.get_mpz_t(), denominator.get_mpz_t(), mpz_class{5}.get_mpz_t());
+    if (denominator != 1) return false;
+    twos = twos > fives ? twos : fives;
+    mpz_class digits;
+    mpz_ui_pow_ui(digits.get_mpz_t(), 10, twos);
+    digits = abs(value.get_num()) * digits / value.get_den();
+    while (digits != 0 && digits % 10 == 0) digits /= 10;
+    return digits.get_str().size() <= SHOWN_DIGITS;
+}
+
+void addSolution(Lines& lines, const Elimination& elimination, int unknowns,
+                 const std::vector<SystemValue>& shown, const NumberFormat& format) {
+    lines.push_back(heading("Remontée"));
+    for (int row = unknowns - 1; row >= 0; --row)
+        addBackStep(lines, elimination.echelon[at(row)], row, unknowns, elimination.solution);
+    lines.push_back(heading("Solution"));
+    for (int column = 0; column < unknowns; ++column) {
+        const mpq_class& value = elimination.solution[at(column)];
+        const std::string name = unknownName(column);
+        const std::string decimal = decimalText(value, format);
+        const bool exact = decimalIsExact(value);
+        std::string line = name + " = " + fractionText(value);
+        if (value.get_den() != 1 || !exact)
+            line += (exact ? " = " : " " + std::string{ABOUT} + " ") + decimal;
+        lines.push_back(line);
+        if (at(column) < shown.size()) {
+            const std::string showed = shownText(shown[at(column)].shown, format);
+            if (showed != decimal)
+                lines.push_back("La réponse affichait " + name + " = " + showed +
+                                ", mais la valeur exacte " + fractionText(value) +
+                                " s'arrondit à " + decimal + ".");
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> eliminationWorking(const ExactRows& rows, int unknowns,
+                                            const std::vector<SystemValue>& shown,
+                                            const NumberFormat& format) {
+    Lines lines{heading("Le système")};
+    addSystem(lines, rows);
+    if (unknowns == 2) addDeterminant(lines, rows);
+    const Elimination elimination = eliminate(rows, unknowns);
+    addSteps(lines, elimination, unknowns);
+    if (elimination.augmentedRank > elimination.rank)
+        addNoSolution(lines, elimination, unknowns);
+    else if (elimination.rank < unknowns)
+        addInfinitelyMany(lines, elimination, unknowns);
+    else
+        addSolution(lines, elimination, unknowns, shown, format);
+    return lines;
+}
+
+}  // namespace kalimbra

@@ -1,0 +1,79 @@
+// A linear system written as an exercise book writes it.
+#include "working/system_text.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "working/exact_text.h"
+
+namespace kalimbra {
+namespace {
+
+constexpr std::string_view UNKNOWNS = "xyztuv";
+
+// "₀".."₉" follow each other from U+2080.
+std::string subscriptDigits(int number) {
+    std::string text;
+    for (const char digit : std::to_string(number)) {
+        text += "\xE2\x82";
+        text += static_cast<char>(0x80 + (digit - '0'));
+    }
+    return text;
+}
+
+// The size of a factor before a name: "" for 1, "3", "(3/2)".
+std::string magnitudeBefore(const mpq_class& magnitude) {
+    if (magnitude == 1) return "";
+    if (magnitude.get_den() == 1) return magnitude.get_str();
+    return "(" + magnitude.get_str() + ")";
+}
+
+}  // namespace
+
+std::string unknownName(int column) {
+    if (column < 0 || column >= static_cast<int>(UNKNOWNS.size())) return "?";
+    return std::string(1, UNKNOWNS[static_cast<std::size_t>(column)]);
+}
+
+std::string equationName(int row) {
+    return "L" + subscriptDigits(row + 1);
+}
+
+std::string subscripted(char letter, int row) {
+    return std::string(1, letter) + subscriptDigits(row + 1);
+}
+
+std::string operandText(const mpq_class& value) {
+    if (value >= 0 && value.get_den() == 1) return value.get_str();
+    return "(" + fractionText(value) + ")";
+}
+
+std::string termText(const mpq_class& coefficient, const std::string& name, bool first) {
+    const bool negative = coefficient < 0;
+    const std::string size = magnitudeBefore(abs(coefficient)) + name;
+    if (first) return (negative ? std::string{MINUS} : "") + size;
+    return (negative ? " " + std::string{MINUS} + " " : " + ") + size;
+}
+
+std::string rowText(const std::vector<mpq_class>& row) {
+    std::string left;
+    for (std::size_t column = 0; column + 1 < row.size(); ++column) {
+        if (row[column] == 0) continue;
+        left += termText(row[column], unknownName(static_cast<int>(column)), left.empty());
+    }
+    if (left.empty()) left = "0";
+    return left + " = " + (row.empty() ? "0" : fractionText(row.back()));
+}
+
+std::string namedRowText(const std::vector<mpq_class>& row, int index) {
+    return equationName(index) + std::string{NARROW_SPACE} + ": " + rowText(row);
+}
+
+std::string operationText(const RowOperation& operation) {
+    const std::string target = equationName(operation.target);
+    // Subtracting a negative multiple adds it.
+    return target + " \u2190 " + target +
+           termText(-operation.factor, equationName(operation.pivotRow), false);
+}
+
+}  // namespace kalimbra

@@ -1,0 +1,337 @@
+// The worked solution of linear systems: worked examples written by hand with Gauss's method,
+// the sentences of a stopped calculation, and random systems whose worked values are checked
+// against every equation.
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "math/linear_systems.h"
+#include "support/transcript.h"
+#include "working/working.h"
+
+namespace kalimbra {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Expected lines written with plain spaces before « : » and « ; », as the book's narrow
+// no-break space is invisible in a source file.
+Lines book(std::initializer_list<const char*> lines) {
+    Lines written;
+    for (const char* line : lines) {
+        std::string text = line;
+        for (const char* mark : {" :", " ;", " »"})
+            for (std::size_t at = text.find(mark); at != std::string::npos;
+                 at = text.find(mark, at + 1))
+                text.replace(at, 1, "\u202F");
+        for (std::size_t at = text.find("« "); at != std::string::npos; at = text.find("« ", at))
+            text.replace(at + std::string_view{"«"}.size(), 1, "\u202F");
+        written.push_back(text);
+    }
+    return written;
+}
+
+Outcome outcomeOfSystem(CalculatorAction action, std::vector<std::string> answers) {
+    const std::optional<Outcome> stated = outcomeOf(action, std::move(answers), FRENCH_FORMAT);
+    EXPECT_TRUE(stated.has_value());
+    return stated.value_or(Outcome{});
+}
+
+Lines workingOfSystem(CalculatorAction action, std::vector<std::string> answers) {
+    return workingOf(outcomeOfSystem(action, std::move(answers)), FRENCH_FORMAT);
+}
+
+struct WorkedExample {
+    const char* name;
+    CalculatorAction action;
+    std::vector<std::string> answers;
+    Lines working;
+};
+
+void PrintTo(const WorkedExample& example, std::ostream* out) {
+    *out << example.name;
+}
+
+class WorkedSystems : public testing::TestWithParam<WorkedExample> {};
+
+TEST_P(WorkedSystems, WritesEachStepOfTheElimination) {
+    EXPECT_EQ(workingOfSystem(GetParam().action, GetParam().answers), GetParam().working);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Book, WorkedSystems,
+    testing::Values(
+        WorkedExample{
+            "TwoUnknownsWithDecimals",
+            solveSystem2,
+            {"0,1;0,2;0,3", "0,3;-0,1;0,1"},
+            book({"Le système :", "L₁ : (1/10)x + (1/5)y = 3/10", "L₂ : (3/10)x − (1/10)y = 1/10",
+                  "det = a₁b₂ − a₂b₁", "det = (1/10) × (−1/10) − (3/10) × (1/5) = −7/100",
+                  "det ≠ 0 : le système a une seule solution.", "Méthode du pivot de Gauss :",
+                  "On élimine x de L₂ à l'aide de L₁ :", "L₂ ← L₂ − 3L₁",
+                  "L₁ : (1/10)x + (1/5)y = 3/10", "L₂ : −(7/10)y = −4/5", "Remontée :",
+                  "L₂ : −(7/10)y = −4/5, d'où y = 8/7", "L₁ : (1/10)x + (1/5) × (8/7) = 3/10",
+                  "(1/10)x = 3/10 − 8/35 = 1/14, d'où x = 5/7",
+                  "Solution :", "x = 5/7 ≈ 0,714285714285714", "y = 8/7 ≈ 1,14285714285714"})},
+        // The first equation has no x: it changes place with the second.
+        WorkedExample{"ThreeUnknownsWithAnExchange",
+                      solveSystem3,
+                      {"0;2;1;1", "1;1;1;2", "2;1;-1;0"},
+                      book({"Le système :",
+                            "L₁ : 2y + z = 1",
+                            "L₂ : x + y + z = 2",
+                            "L₃ : 2x + y − z = 0",
+                            "Méthode du pivot de Gauss :",
+                            "L₁ ↔ L₂ : on place en L₁ une équation où x figure.",
+                            "On élimine x de L₃ à l'aide de L₁ :",
+                            "L₃ ← L₃ − 2L₁",
+                            "L₁ : x + y + z = 2",
+                            "L₂ : 2y + z = 1",
+                            "L₃ : −y − 3z = −4",
+                            "On élimine y de L₃ à l'aide de L₂ :",
+                            "L₃ ← L₃ + (1/2)L₂",
+                            "L₁ : x + y + z = 2",
+                            "L₂ : 2y + z = 1",
+                            "L₃ : −(5/2)z = −7/2",
+                            "Remontée :",
+                            "L₃ : −(5/2)z = −7/2, d'où z = 7/5",
+                            "L₂ : 2y + 7/5 = 1",
+                            "2y = 1 − 7/5 = −2/5, d'où y = −1/5",
+                            "L₁ : x + (−1/5) + 7/5 = 2",
+                            "x = 2 + 1/5 − 7/5 = 4/5",
+                            "Solution :",
+                            "x = 4/5 = 0,8",
+                            "y = −1/5 = −0,2",
+                            "z = 7/5 = 1,4"})},
+        WorkedExample{
+            "ThreeUnknownsWithoutSolution",
+            solveSystem3,
+            {"1;1;1;1", "2;2;2;3", "1;-1;0;0"},
+            book({"Le système :", "L₁ : x + y + z = 1", "L₂ : 2x + 2y + 2z = 3", "L₃ : x − y = 0",
+                  "Méthode du pivot de Gauss :", "On élimine x de L₂ et L₃ à l'aide de L₁ :",
+                  "L₂ ← L₂ − 2L₁", "L₃ ← L₃ − L₁", "L₁ : x + y + z = 1", "L₂ : 0 = 1",
+                  "L₃ : −2y − z = −1", "L₂ ↔ L₃ : on place en L₂ une équation où y figure.",
+                  "L₁ : x + y + z = 1", "L₂ : −2y − z = −1", "L₃ : 0 = 1",
+                  "L₃ s'écrit 0 = 1, ce qui est impossible : le système n'a aucune "
+                  "solution.",
+                  "Rang des coefficients : 2 ; avec les seconds membres : 3."})},
+        WorkedExample{
+            "ThreeUnknownsWithInfinitelyMany",
+            solveSystem3,
+            {"1;1;1;3", "1;-1;1;1", "2;0;2;4"},
+            book({"Le système :", "L₁ : x + y + z = 3", "L₂ : x − y + z = 1", "L₃ : 2x + 2z = 4",
+                  "Méthode du pivot de Gauss :", "On élimine x de L₂ et L₃ à l'aide de L₁ :",
+                  "L₂ ← L₂ − L₁", "L₃ ← L₃ − 2L₁", "L₁ : x + y + z = 3", "L₂ : −2y = −2",
+                  "L₃ : −2y = −2", "On élimine y de L₃ à l'aide de L₂ :", "L₃ ← L₃ − L₂",
+                  "L₁ : x + y + z = 3", "L₂ : −2y = −2", "L₃ : 0 = 0", "L₃ : 0 = 0, toujours vrai.",
+                  "Le rang est 2 pour 3 inconnues : 1 inconnue reste libre, le système "
+                  "a une infinité de solutions."})},
+        // From five unknowns each pivot's operations share one line.
+        WorkedExample{"SixUnknownsGroupedByPivot",
+                      solveSystem6,
+                      {"1;1;1;1;1;1;21", "1;2;1;1;1;1;23", "1;3;2;1;1;1;28",
+                       "0,5;0,5;0,5;1,5;0,5;0,5;14,5", "1;1;1;1;2;1;26", "2;2;2;2;2;3;48"},
+                      book({"Le système :",
+                            "L₁ : x + y + z + t + u + v = 21",
+                            "L₂ : x + 2y + z + t + u + v = 23",
+                            "L₃ : x + 3y + 2z + t + u + v = 28",
+                            "L₄ : (1/2)x + (1/2)y + (1/2)z + (3/2)t + (1/2)u + (1/2)v = 29/2",
+                            "L₅ : x + y + z + t + 2u + v = 26",
+                            "L₆ : 2x + 2y + 2z + 2t + 2u + 3v = 48",
+                            "Méthode du pivot de Gauss :",
+                            "Pivot de x en L₁ : L₂ ← L₂ − L₁ ; L₃ ← L₃ − L₁ ; "
+                            "L₄ ← L₄ − (1/2)L₁ ; L₅ ← L₅ − L₁ ; L₆ ← L₆ − 2L₁",
+                            "L₁ : x + y + z + t + u + v = 21",
+                            "L₂ : y = 2",
+                            "L₃ : 2y + z = 7",
+                            "L₄ : t = 4",
+                            "L₅ : u = 5",
+                            "L₆ : v = 6",
+                            "Pivot de y en L₂ : L₃ ← L₃ − 2L₂",
+                            "L₁ : x + y + z + t + u + v = 21",
+                            "L₂ : y = 2",
+                            "L₃ : z = 3",
+                            "L₄ : t = 4",
+                            "L₅ : u = 5",
+                            "L₆ : v = 6",
+                            "Remontée :",
+                            "L₆ : v = 6",
+                            "L₅ : u = 5",
+                            "L₄ : t = 4",
+                            "L₃ : z = 3",
+                            "L₂ : y = 2",
+                            "L₁ : x + 2 + 3 + 4 + 5 + 6 = 21",
+                            "x = 21 − 2 − 3 − 4 − 5 − 6 = 1",
+                            "Solution :",
+                            "x = 1",
+                            "y = 2",
+                            "z = 3",
+                            "t = 4",
+                            "u = 5",
+                            "v = 6"})}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LinearSystemWorking, DeterminantZeroLeavesTheVerdictToTheElimination) {
+    const Lines working = workingOfSystem(solveSystem2, {"1;1;1", "2;2;3"});
+    const Lines expected =
+        book({"det = 1 × 2 − 2 × 1 = 0",
+              "det = 0 : le système n'a pas une seule solution, l'élimination dit s'il en a "
+              "aucune ou une infinité."});
+    ASSERT_GE(working.size(), 6u);
+    EXPECT_EQ(Lines(working.begin() + 4, working.begin() + 6), expected);
+}
+
+// A designed answer whose decimal is off in its last digit is corrected, never contradicted
+// silently.
+TEST(LinearSystemWorking, SaysWhereTheShownDecimalFellShort) {
+    Outcome outcome = outcomeOfSystem(solveSystem2, {"0,1;0,2;0,3", "0,3;-0,1;0,1"});
+    auto& found = std::get<LinearSystemOutcome>(outcome.found);
+    found.solution[0].shown = 0.714285714285713;
+    const Lines working = workingOf(outcome, FRENCH_FORMAT);
+    const Lines expected =
+        book({"x = 5/7 ≈ 0,714285714285714",
+              "La réponse affichait x = 0,714285714285713, mais la valeur exacte 5/7 "
+              "s'arrondit à 0,714285714285714.",
+              "y = 8/7 ≈ 1,14285714285714"});
+    ASSERT_GE(working.size(), 3u);
+    EXPECT_EQ(Lines(working.end() - 3, working.end()), expected);
+}
+
+// A whole value longer than the 15 digits the program shows keeps its rounded decimal.
+TEST(LinearSystemWorking, LongWholeValueIsGivenWithItsDecimal) {
+    const Lines working = workingOfSystem(solveSystem2, {"1;0;12345678901234567", "0;1;-1"});
+    ASSERT_GE(working.size(), 2u);
+    EXPECT_EQ(Lines(working.end() - 2, working.end()),
+              (Lines{"x = 12345678901234567 ≈ 1,23456789012346E+16", "y = −1"}));
+}
+
+// Outcomes no calculation states, as a journal edited by hand may hold: no working, no crash.
+TEST(LinearSystemWorking, MalformedMatrixGivesNoWorking) {
+    const Outcome solved = outcomeOfSystem(solveSystem2, {"1;1;3", "1;-1;1"});
+    const auto broken = [&](auto change) {
+        Outcome outcome = solved;
+        change(std::get<LinearSystemOutcome>(outcome.found));
+        return workingOf(outcome, FRENCH_FORMAT);
+    };
+    EXPECT_FALSE(workingOf(solved, FRENCH_FORMAT).empty());
+    EXPECT_TRUE(broken([](LinearSystemOutcome& found) { found.matrix.pop_back(); }).empty());
+    EXPECT_TRUE(broken([](LinearSystemOutcome& found) { found.matrix[1].pop_back(); }).empty());
+    EXPECT_TRUE(broken([](LinearSystemOutcome& found) { found.unknowns = 7; }).empty());
+    EXPECT_TRUE(
+        broken([](LinearSystemOutcome& found) { found.matrix[0][0].denominator = "0"; }).empty());
+    EXPECT_TRUE(
+        broken([](LinearSystemOutcome& found) { found.matrix[1][2].numerator = "x"; }).empty());
+}
+
+struct StoppedSystem {
+    const char* name;
+    CalculatorAction action;
+    std::vector<std::string> answers;
+    const char* sentence;
+};
+
+void PrintTo(const StoppedSystem& stopped, std::ostream* out) {
+    *out << stopped.name;
+}
+
+class StoppedSystems : public testing::TestWithParam<StoppedSystem> {};
+
+TEST_P(StoppedSystems, SayWhyInOneSentence) {
+    EXPECT_EQ(workingOfSystem(GetParam().action, GetParam().answers), book({GetParam().sentence}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Book, StoppedSystems,
+    testing::Values(
+        StoppedSystem{"TooFewNumbers",
+                      solveSystem2,
+                      {"1;2"},
+                      "L'équation 1 doit contenir 3 nombres séparés par des points-virgules, "
+                      "mais 2 ont été saisis."},
+        StoppedSystem{"TooManyNumbers",
+                      solveSystem3,
+                      {"1;1;1;1", "1;2;3;4;5"},
+                      "L'équation 2 doit contenir 4 nombres séparés par des points-virgules, "
+                      "mais 5 ont été saisis."},
+        StoppedSystem{"OneNumber",
+                      solveSystem2,
+                      {"7"},
+                      "L'équation 1 doit contenir 3 nombres séparés par des points-virgules, "
+                      "mais un seul a été saisi."},
+        StoppedSystem{"Nothing",
+                      solveSystem2,
+                      {""},
+                      "L'équation 1 doit contenir 3 nombres séparés par des points-virgules, "
+                      "mais rien n'a été saisi."},
+        StoppedSystem{"LetterInTheSecond",
+                      solveSystem2,
+                      {"1;1;1", "1;x;2"},
+                      "Dans l'équation 2, « x » n'est pas un nombre."}),
+    [](const auto& info) { return info.param.name; });
+
+// Random systems, some made singular by typing an equation twice: the values the
+// working gives satisfy every equation exactly, and its verdict is the calculation's.
+TEST(LinearSystemWorking, WorkedValuesSatisfyEveryEquation) {
+    const CalculatorAction actions[] = {solveSystem2, solveSystem3, solveSystem4, solveSystem5,
+                                        solveSystem6};
+    std::mt19937 random{20240611};
+    std::uniform_int_distribution<int> tenths{-99, 99};
+    const std::string minus{"\u2212"};
+    for (int trial = 0; trial < 200; ++trial) {
+        const int unknowns = 2 + trial % 5;
+        std::vector<std::string> answers;
+        for (int row = 0; row < unknowns; ++row) {
+            std::string answer;
+            for (int k = 0; k <= unknowns; ++k) {
+                const int value = tenths(random);
+                answer += (k ? ";" : "") + std::string{value < 0 ? "-" : ""} +
+                          std::to_string(std::abs(value) / 10) + "," +
+                          std::to_string(std::abs(value) % 10);
+            }
+            answers.push_back(answer);
+        }
+        // Singular: an equation typed twice, its second copy with another right-hand side
+        // half the time (beyond the random ones).
+        if (trial % 4 == 3) answers.back() = answers.front();
+        if (trial % 8 == 7)
+            answers.back() = answers.back().substr(0, answers.back().rfind(';')) + ";12,5";
+        const Outcome outcome = outcomeOfSystem(actions[unknowns - 2], answers);
+        const auto& found = std::get<LinearSystemOutcome>(outcome.found);
+        const Lines working = workingOf(outcome, FRENCH_FORMAT);
+        ASSERT_FALSE(working.empty());
+        if (outcome.ending != Ending::Answered) {
+            const char* verdict =
+                outcome.ending == Ending::NoSolution ? "aucune solution" : "infinité";
+            EXPECT_TRUE(std::any_of(working.begin(), working.end(), [&](const std::string& line) {
+                return line.find(verdict) != std::string::npos;
+            })) << testing::PrintToString(answers);
+            continue;
+        }
+        // "x = 5/7 ≈ …" after "Solution :": read each fraction back.
+        const auto solution = std::find(working.begin(), working.end(), "Solution\u202F:");
+        ASSERT_NE(solution, working.end());
+        std::vector<mpq_class> values;
+        for (auto line = solution + 1; line != working.end(); ++line) {
+            if (line->starts_with("La réponse")) continue;  // a shown decimal corrected
+            std::string text = line->substr(4, line->find(' ', 4) - 4);
+            if (text.starts_with(minus)) text.replace(0, minus.size(), "-");
+            ASSERT_NO_THROW(values.emplace_back(text)) << *line;
+            values.back().canonicalize();
+        }
+        ASSERT_EQ(values.size(), static_cast<std::size_t>(unknowns));
+        for (const auto& row : found.matrix) {
+            mpq_class sum = 0;
+            for (int k = 0; k < unknowns; ++k)
+                sum += mpq_class{row[k].numerator + "/" + row[k].denominator} * values[k];
+            EXPECT_EQ(sum, mpq_class(row.back().numerator + "/" + row.back().denominator));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kalimbra

@@ -414,12 +414,9 @@ void JournalWindow::showWorkingOf(const CalculationRecord* record) {
         working_->clear();
         return;
     }
-    QString text;
-    for (const std::string& line : lines) {
-        if (!text.isEmpty()) text += QLatin1Char('\n');
-        text += toQString(line);
-    }
-    working_->setPlainText(text);
+    QStringList paragraphs;
+    for (const std::string& line : lines) paragraphs << toQString(line);
+    working_->setPlainText(paragraphs.join(QLatin1Char('\n')));
     workingPanel_->show();
 }
 

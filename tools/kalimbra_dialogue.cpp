@@ -1,6 +1,7 @@
 // kalimbra-dialogue: runs one calculation against answers read from standard input and prints
 // every dialog as a JSON line; with --outcome, one more line with what the calculation stated it
-// found. Usage: kalimbra-dialogue [--locale NAME] [--outcome] ACTION | --list
+// found; with --working, one line per line of its worked solution.
+// Usage: kalimbra-dialogue [--locale NAME] [--outcome] [--working] ACTION | --list
 #include <iostream>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "scripted/scripted_dialogs.h"
 #include "shell/action_catalog.h"
 #include "ui/locale_format.h"
+#include "working/working.h"
 
 namespace {
 
@@ -39,12 +41,15 @@ int main(int argc, char** argv) {
     std::optional<std::string_view> actionName;
     bool listRequested = false;
     bool outcomeRequested = false;
+    bool workingRequested = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--list") {
             listRequested = true;
         } else if (argument == "--outcome") {
             outcomeRequested = true;
+        } else if (argument == "--working") {
+            workingRequested = true;
         } else if (argument == "--locale") {
             if (i + 1 == arguments.size()) return usageError("--locale needs a locale name");
             localeName = std::string{arguments[++i]};
@@ -61,13 +66,15 @@ int main(int argc, char** argv) {
                    : std::optional{kalimbra::userNumberFormat()};
     if (!format) return usageError("unknown locale " + *localeName);
     if (listRequested) {
-        if (actionName || outcomeRequested) return usageError("--list takes no action");
+        if (actionName || outcomeRequested || workingRequested)
+            return usageError("--list takes no action");
         for (const kalimbra::NamedAction& action : kalimbra::allActions())
             std::cout << action.name << "\n";
         return 0;
     }
     if (!actionName)
-        return usageError("usage: kalimbra-dialogue [--locale NAME] [--outcome] ACTION | --list");
+        return usageError(
+            "usage: kalimbra-dialogue [--locale NAME] [--outcome] [--working] ACTION | --list");
 
     const kalimbra::NamedAction* action = kalimbra::findAction(*actionName);
     if (!action) return usageError("unknown action " + std::string{*actionName});
@@ -76,8 +83,8 @@ int main(int argc, char** argv) {
                                           std::cout << kalimbra::toJsonLine(line) << std::endl;
                                       }};
     action->run(dialogs);
+    const std::optional<kalimbra::Outcome>& outcome = dialogs.outcome();
     if (outcomeRequested) {
-        const std::optional<kalimbra::Outcome>& outcome = dialogs.outcome();
         std::cout << "{\"outcome\": "
                   << (outcome ? QJsonDocument(kalimbra::outcomeToJson(*outcome))
                                     .toJson(QJsonDocument::Compact)
@@ -85,5 +92,8 @@ int main(int argc, char** argv) {
                               : std::string{"null"})
                   << "}" << std::endl;
     }
+    if (workingRequested && outcome)
+        for (const std::string& line : kalimbra::workingOf(*outcome, *format))
+            std::cout << "{\"working\": " << kalimbra::jsonString(line) << "}" << std::endl;
     return 0;
 }

@@ -102,6 +102,7 @@ void lookUpElement(Dialogs& dialogs) {
             lookup.atomicNumber = found.element->atomicNumber;
             lookup.symbol = found.element->symbol;
             lookup.name = found.element->name;
+            lookup.mass = found.element->mass;
         }
         lookup.typed = std::move(typed);
         outcome.ending = found.element ? Ending::Answered : Ending::NoSolution;

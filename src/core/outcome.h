@@ -222,6 +222,7 @@ struct ElementLookupOutcome {
     int atomicNumber = 0;  ///< found: the element's
     std::string symbol;
     std::string name;
+    std::string mass;  ///< the molar mass as the table prints it ("22,9886"); "" when none
     friend bool operator==(const ElementLookupOutcome&, const ElementLookupOutcome&) = default;
 };
 

@@ -179,7 +179,7 @@ bool foundWithinBounds(const CombustionOutcome& found) {
 bool foundWithinBounds(const ElementLookupOutcome& found) {
     return typedWithinBounds(found.typed) && found.atomicNumber >= 0 &&
            found.atomicNumber <= MOST_ATOMIC_NUMBER && labelWithinBounds(found.symbol) &&
-           labelWithinBounds(found.name);
+           labelWithinBounds(found.name) && labelWithinBounds(found.mass);
 }
 
 // ---- Writing.
@@ -349,6 +349,7 @@ void writeFound(QJsonObject& object, const ElementLookupOutcome& found) {
     object.insert(QStringLiteral("atomicNumber"), found.atomicNumber);
     object.insert(QStringLiteral("symbol"), qText(found.symbol));
     object.insert(QStringLiteral("name"), qText(found.name));
+    object.insert(QStringLiteral("mass"), qText(found.mass));
 }
 
 // ---- Reading: every reader throws Malformed at the first piece out of shape.
@@ -573,7 +574,9 @@ Outcome::Found foundOf(std::size_t kind, const QJsonObject& object) {
                 static_cast<ElementLookupOutcome::Match>(
                     indexOfName(MATCH_NAMES, required(object, "match"))),
                 integerOf(required(object, "atomicNumber"), 0, MOST_ATOMIC_NUMBER),
-                labelText(required(object, "symbol")), labelText(required(object, "name"))};
+                labelText(required(object, "symbol")), labelText(required(object, "name")),
+                // Kept since the worked solution shows it; older outcomes have none.
+                optionalOf(object, "mass", labelText).value_or("")};
     }
 }
 

@@ -1,6 +1,7 @@
 // A list of calculations over a small model, one row each, with the current one written whole
-// beside it and its graph, if any, on the right. The file is read on another thread each time
-// the window opens; calculations of this run are shown as they are written.
+// beside it and, on the right, its graph above its worked solution, if it has them. The file is
+// read on another thread each time the window opens; calculations of this run are shown as they are
+// written.
 #include "ui/journal_window.h"
 
 #include <QClipboard>
@@ -38,7 +39,8 @@ namespace kalimbra {
 
 namespace {
 
-// Room for the list, the details and a graph beside them, within a 1024×768 screen.
+// Room for the list, the details and a graph with its working beside them, within a 1024×768
+// screen.
 constexpr QSize DEFAULT_SIZE{900, 600};
 
 }  // namespace
@@ -58,6 +60,9 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
       clearButton_(new QPushButton(QString::fromUtf8(CLEAR_BUTTON), this)),
       graphPanel_(new QWidget(this)),
       graphNote_(new QLabel(graphPanel_)),
+      workingPanel_(new QWidget(this)),
+      working_(new QTextEdit(workingPanel_)),
+      beside_(new QSplitter(Qt::Vertical, this)),
       splitter_(new QSplitter(Qt::Horizontal, this)) {
     setObjectName(QStringLiteral("journal"));
     setWindowTitle(QString::fromUtf8(JOURNAL_WINDOW_TITLE));
@@ -117,6 +122,34 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
     graphLayout_->addLayout(imageButtons);
     graphPanel_->hide();
 
+    // The worked solution of the current calculation, under its graph: built only for the one
+    // chosen, hidden for a calculation that has none.
+    workingPanel_->setObjectName(QStringLiteral("workingPanel"));
+    auto* workingHeading = new QLabel(QString::fromUtf8(WORKING_HEADING), workingPanel_);
+    workingHeading->setObjectName(QStringLiteral("workingHeading"));
+    QFont headingFont = workingHeading->font();
+    headingFont.setBold(true);
+    workingHeading->setFont(headingFont);
+    workingHeading->setBuddy(working_);
+    working_->setObjectName(QStringLiteral("working"));
+    working_->setReadOnly(true);
+    working_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    working_->setTabChangesFocus(true);
+    working_->setAccessibleName(QString::fromUtf8(WORKING_HEADING));
+    auto* workingLayout = new QVBoxLayout(workingPanel_);
+    workingLayout->setContentsMargins(0, 0, 0, 0);
+    workingLayout->addWidget(workingHeading);
+    workingLayout->addWidget(working_, 1);
+    workingPanel_->hide();
+
+    beside_->setObjectName(QStringLiteral("beside"));
+    beside_->addWidget(graphPanel_);
+    beside_->addWidget(workingPanel_);
+    beside_->setChildrenCollapsible(false);
+    beside_->setStretchFactor(0, 3);
+    beside_->setStretchFactor(1, 2);
+    beside_->hide();
+
     auto* closeButton = new QPushButton(QString::fromUtf8(CLOSE_BUTTON), this);
     copyButton_->setObjectName(QStringLiteral("copy"));
     clearButton_->setObjectName(QStringLiteral("clear"));
@@ -133,7 +166,7 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
     buttons->addWidget(closeButton);
 
     splitter_->addWidget(listSide);
-    splitter_->addWidget(graphPanel_);
+    splitter_->addWidget(beside_);
     splitter_->setChildrenCollapsible(false);
     splitter_->setStretchFactor(0, 2);
     splitter_->setStretchFactor(1, 3);
@@ -141,11 +174,13 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
     layout->addWidget(splitter_);
     layout->addLayout(buttons);
 
-    // Reading order: the list, what it shows whole, the graph's buttons, then the window's.
+    // Reading order: the list, what it shows whole, the graph's buttons, the worked solution,
+    // then the window's.
     setTabOrder(entries_, details_);
     setTabOrder(details_, copyImage_);
     setTabOrder(copyImage_, saveImage_);
-    setTabOrder(saveImage_, copyButton_);
+    setTabOrder(saveImage_, working_);
+    setTabOrder(working_, copyButton_);
     setTabOrder(copyButton_, clearButton_);
     setTabOrder(clearButton_, closeButton);
     updateButtons();
@@ -281,6 +316,8 @@ void JournalWindow::showCalculation(int row) {
     else
         details_->clear();
     showGraphOf(record);
+    showWorkingOf(record);
+    showBesideIfAny();
 }
 
 QString JournalWindow::selectionAsText() const {
@@ -295,7 +332,7 @@ QString JournalWindow::selectionAsText() const {
     for (const int index : chosen) {
         if (index < 0 || static_cast<std::size_t>(index) >= records.size()) continue;
         const CalculationRecord& record = records[static_cast<std::size_t>(index)];
-        text += toQString(recordAsText(record, toUtf8(shownWhen(record.when))));
+        text += recordWithWorkingAsText(record, format_);
     }
     return text;
 }
@@ -366,13 +403,32 @@ void JournalWindow::showGraphOf(const CalculationRecord* record) {
         graphNote_->setText(QString::fromUtf8(NO_CHARTS) + QLatin1Char('\n') + whyNoGraphChart());
     copyImage_->setEnabled(charted);
     saveImage_->setEnabled(charted);
-    if (!graphPanel_->isHidden()) return;
     graphPanel_->show();
-    shareWidth();
 }
 
-// The panel was hidden when the splitter last shared its width: the list gets two parts of
-// it and the graph three.
+void JournalWindow::showWorkingOf(const CalculationRecord* record) {
+    std::vector<std::string> lines;
+    if (record) lines = workingOfRecord(*record, format_);
+    if (lines.empty()) {
+        workingPanel_->hide();
+        working_->clear();
+        return;
+    }
+    QStringList paragraphs;
+    for (const std::string& line : lines) paragraphs << toQString(line);
+    working_->setPlainText(paragraphs.join(QLatin1Char('\n')));
+    workingPanel_->show();
+}
+
+void JournalWindow::showBesideIfAny() {
+    const bool any = !graphPanel_->isHidden() || !workingPanel_->isHidden();
+    if (any == !beside_->isHidden()) return;
+    beside_->setVisible(any);
+    if (any) shareWidth();
+}
+
+// The graph and the working were hidden when the splitter last shared its width: the list gets
+// two parts of it and they get three.
 void JournalWindow::shareWidth() {
     const int width = std::max(splitter_->width(), DEFAULT_SIZE.width());
     splitter_->setSizes({width * 2 / 5, width - width * 2 / 5});
@@ -380,7 +436,7 @@ void JournalWindow::shareWidth() {
 
 void JournalWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!graphPanel_->isHidden()) shareWidth();
+    if (!beside_->isHidden()) shareWidth();
     // The list has its height only now: the current calculation is brought into view again.
     if (entries_->currentIndex().isValid()) entries_->scrollTo(entries_->currentIndex());
 }

@@ -63,7 +63,8 @@ class JournalWindow : public QWidget {
     /// Whether the calculations are still being read.
     bool isLoading() const { return loading_ != nullptr; }
 
-    /// The selected calculations, or every one when none is selected, as plain text.
+    /// The selected calculations, or every one when none is selected, as plain text, each with
+    /// its worked solution.
     QString selectionAsText() const;
 
     /// Makes the calculation at `index` (oldest first) the current one, selected alone.
@@ -91,6 +92,8 @@ class JournalWindow : public QWidget {
     void copySelection() const;
     void clearAfterAsking();
     void showGraphOf(const CalculationRecord* record);
+    void showWorkingOf(const CalculationRecord* record);
+    void showBesideIfAny();
     void saveImage();
     void shareWidth();
 
@@ -108,6 +111,10 @@ class JournalWindow : public QWidget {
     QPushButton* copyImage_ = nullptr;
     QPushButton* saveImage_ = nullptr;
     QLabel* graphNote_;
+    QWidget* workingPanel_;
+    QTextEdit* working_;
+    // The graph above its worked solution, beside the list; hidden when neither shows.
+    QSplitter* beside_;
     QSplitter* splitter_;
     std::unique_ptr<GraphChart> chart_;
     QThread* loading_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "ui/qt_text.h"
+#include "working/working.h"
 
 namespace kalimbra {
 
@@ -15,6 +16,10 @@ namespace {
 
 // Steps stand in from the heading by about two characters' width.
 constexpr qreal STEP_INDENT = 16;
+// In the plain text, the working's lines stand in from its heading as the steps do from theirs.
+constexpr const char* WORKING_INDENT = "    ";
+// A colon is preceded by a narrow no-break space in French.
+constexpr const char* COLON = "\u202F:";
 
 QTextCharFormat weighted(bool bold, bool italic) {
     QTextCharFormat format;
@@ -55,6 +60,28 @@ void writeRecord(QTextDocument& document, const CalculationRecord& record) {
         else
             cursor.insertText(toQString(each.answer), weighted(true, false));
     }
+}
+
+std::vector<std::string> workingOfRecord(const CalculationRecord& record,
+                                         const NumberFormat& format) {
+    if (!record.outcome) return {};
+    return workingOf(*record.outcome, format);
+}
+
+QString recordWithWorkingAsText(const CalculationRecord& record, const NumberFormat& format) {
+    std::string text = recordAsText(record, toUtf8(shownWhen(record.when)));
+    const std::vector<std::string> working = workingOfRecord(record, format);
+    if (working.empty()) return toQString(text);
+    text += std::string{WORKING_INDENT} + WORKING_HEADING + COLON + '\n';
+    for (const std::string& line : working) {
+        text += std::string{WORKING_INDENT} + WORKING_INDENT;
+        for (const char c : line) {
+            text += c;
+            if (c == '\n') text += std::string{WORKING_INDENT} + WORKING_INDENT;
+        }
+        text += '\n';
+    }
+    return toQString(text);
 }
 
 }  // namespace kalimbra

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <QString>
 
+#include "core/number_format.h"
 #include "journal/calculation_record.h"
 
 class QTextDocument;
@@ -14,6 +16,8 @@ namespace kalimbra {
 
 /// Stands for the answer of a question left empty or cancelled.
 inline constexpr const char* NO_ANSWER = "(aucune réponse)";
+/// The heading of a calculation's worked solution.
+inline constexpr const char* WORKING_HEADING = "Démarche";
 
 /// The time as the user's locale writes it; a time that cannot be read is shown as kept.
 QString shownWhen(const std::string& when);
@@ -24,5 +28,14 @@ QString headingOf(const CalculationRecord& record);
 /// Replaces the document's text with the whole calculation: its heading in bold, then one
 /// paragraph per step, each answer typed in bold beside its question.
 void writeRecord(QTextDocument& document, const CalculationRecord& record);
+
+/// The worked solution of the record's calculation, numbers in `format`; none for a record
+/// without an outcome.
+std::vector<std::string> workingOfRecord(const CalculationRecord& record,
+                                         const NumberFormat& format);
+
+/// The record as plain text, its time as the user's locale writes it: the dialogue's messages,
+/// then its worked solution under its heading, if it has one.
+QString recordWithWorkingAsText(const CalculationRecord& record, const NumberFormat& format);
 
 }  // namespace kalimbra

@@ -1,10 +1,159 @@
-// PLACEHOLDER: written by the helper that works this kind.
+// A combustion balanced element by element, carbon, hydrogen then oxygen, its fractions
+// cleared, and its atoms counted on each side.
+#include <gmpxx.h>
+
+#include <array>
+#include <optional>
+
+#include "working/answer_sentences.h"
+#include "working/decimal_steps.h"
+#include "working/exact_text.h"
 #include "working/kind_workings.h"
 
 namespace kalimbra {
+namespace {
 
-WorkingLines combustionWorking(const Outcome&, const CombustionOutcome&, const NumberFormat&) {
-    return {};
+using Fuel = CombustionOutcome::Fuel;
+
+constexpr std::array<std::string_view, 10> SUBSCRIPT_DIGITS{"₀", "₁", "₂", "₃", "₄",
+                                                            "₅", "₆", "₇", "₈", "₉"};
+
+std::string colon() {
+    return std::string{NARROW_SPACE} + ":";
+}
+
+// "C₃", "C" for one atom.
+std::string atoms(std::string_view element, const mpz_class& count) {
+    std::string text{element};
+    if (count == 1) return text;
+    for (const char digit : count.get_str())
+        text += SUBSCRIPT_DIGITS[static_cast<std::size_t>(digit - '0')];
+    return text;
+}
+
+// A coefficient before its formula: none for 1, "7/2" for a fraction.
+std::string term(const mpq_class& coefficient, const std::string& formula) {
+    if (coefficient == 1) return formula;
+    return fractionText(coefficient) + " " + formula;
+}
+
+std::string equation(const std::array<mpq_class, 4>& coefficients, const std::string& fuel) {
+    return term(coefficients[0], fuel) + " + " + term(coefficients[1], "O₂") + " → " +
+           term(coefficients[2], "CO₂") + " + " + term(coefficients[3], "H₂O");
+}
+
+std::string inputName(Fuel fuel, std::size_t index) {
+    if (fuel == Fuel::Alcohol) return "le nombre n d'atomes de carbone";
+    return index == 0 ? "le nombre x d'atomes de carbone" : "le nombre y d'atomes d'hydrogène";
+}
+
+// Why no equation can be balanced from the counts typed, when the calculation found none.
+std::string notWholeSentence(const CombustionOutcome& found, const NumberFormat& format) {
+    for (std::size_t index = 0; index < found.inputs.size(); ++index) {
+        const MeasureReading& input = found.inputs[index];
+        const auto typed = typedDecimalOf(input.reading, format);
+        if (typed && typed->get_den() != 1)
+            return "Les nombres d'atomes doivent être des nombres entiers" + colon() + " " +
+                   input.name + " = " + bookText(*typed, format) +
+                   " ne convient pas, l'équation ne peut pas être équilibrée.";
+    }
+    return "Les nombres d'atomes sont trop grands pour que le calcul équilibre l'équation "
+           "exactement.";
+}
+
+struct Counts {
+    mpz_class carbon, hydrogen, oxygen;
+};
+
+// The atoms of each side of the equation `coefficients` on the fuel CcHhOo.
+std::array<Counts, 2> sides(const std::array<mpz_class, 4>& coefficients, const Counts& fuel) {
+    Counts left{coefficients[0] * fuel.carbon, coefficients[0] * fuel.hydrogen,
+                coefficients[0] * fuel.oxygen + 2 * coefficients[1]};
+    Counts right{coefficients[2], 2 * coefficients[3], 2 * coefficients[2] + coefficients[3]};
+    return {left, right};
+}
+
+std::string countsText(const Counts& counts) {
+    return counts.carbon.get_str() + " C, " + counts.hydrogen.get_str() + " H et " +
+           counts.oxygen.get_str() + " O";
+}
+
+void hydrocarbonSteps(const std::array<mpq_class, 4>& c, const mpz_class& y, WorkingLines& lines) {
+    const std::string times = " " + std::string{TIMES} + " ";
+    lines.push_back("Hydrogène" + colon() + " " + y.get_str() + " atomes de H à gauche, donc " +
+                    y.get_str() + "/2 = " + fractionText(c[3]) + " H₂O à droite.");
+    const mpq_class oxygen = 2 * c[2] + c[3];
+    lines.push_back("Oxygène" + colon() + " à droite " + fractionText(c[2]) + times + "2 + " +
+                    fractionText(c[3]) + " = " + fractionText(oxygen) + " atomes de O, donc " +
+                    fractionText(oxygen) + "/2 = " + fractionText(c[1]) + " O₂ à gauche.");
+}
+
+void alcoholSteps(const std::array<mpq_class, 4>& c, const mpz_class& n, WorkingLines& lines) {
+    const std::string times = " " + std::string{TIMES} + " ";
+    const mpz_class hydrogen = 2 * n + 2;
+    lines.push_back("Hydrogène" + colon() + " " + mpz_class{2 * n + 1}.get_str() +
+                    " + 1 = " + hydrogen.get_str() + " atomes de H à gauche, donc " +
+                    hydrogen.get_str() + "/2 = " + fractionText(c[3]) + " H₂O à droite.");
+    const mpq_class oxygen = 2 * c[2] + c[3];
+    lines.push_back("Oxygène" + colon() + " à droite " + fractionText(c[2]) + times + "2 + " +
+                    fractionText(c[3]) + " = " + fractionText(oxygen) + " atomes de O.");
+    lines.push_back("L'alcool en apporte 1, donc " + fractionText(oxygen - 1) +
+                    "/2 = " + fractionText(c[1]) + " O₂ à gauche.");
+}
+
+}  // namespace
+
+WorkingLines combustionWorking(const Outcome& outcome, const CombustionOutcome& found,
+                               const NumberFormat& format) {
+    if (outcome.ending != Ending::Answered) {
+        const auto index = static_cast<std::size_t>(outcome.question - 1);
+        if (outcome.ending == Ending::BadNumber && outcome.question >= 1 &&
+            index < found.inputs.size())
+            return {notANumberSentence(inputName(found.fuel, index), outcome.question,
+                                       found.inputs[index].reading.typed)};
+        return {endingSentence(outcome.ending)};
+    }
+    if (found.exactCoefficients.size() != 4) return {notWholeSentence(found, format)};
+    std::array<mpq_class, 4> c;
+    for (std::size_t index = 0; index < c.size(); ++index)
+        c[index] = exactOf(found.exactCoefficients[index]);
+    const mpz_class carbon = c[2].get_num();
+    const bool alcohol = found.fuel == Fuel::Alcohol;
+    // CxHy: y is twice the water; CnH(2n+1)OH: n + 1 water.
+    const mpz_class hydrogen = alcohol ? mpz_class{2 * carbon + 1} : mpq_class{2 * c[3]}.get_num();
+    if (carbon < 1 || hydrogen < 1)
+        return {"Un nombre d'atomes doit être un entier d'au moins 1" + colon() +
+                " il n'y a pas d'équation à équilibrer."};
+
+    const std::string fuel = alcohol ? atoms("C", carbon) + atoms("H", hydrogen) + "OH"
+                                     : atoms("C", carbon) + atoms("H", hydrogen);
+    WorkingLines lines{fuel + " + O₂ → CO₂ + H₂O, à équilibrer."};
+    lines.push_back("Carbone" + colon() + " " + carbon.get_str() + " atome" +
+                    (carbon == 1 ? "" : "s") + " de C à gauche, donc " + term(c[2], "CO₂") +
+                    " à droite.");
+    if (alcohol)
+        alcoholSteps(c, carbon, lines);
+    else
+        hydrocarbonSteps(c, hydrogen, lines);
+
+    // Cleared of fractions: times the least common multiple of the denominators.
+    mpz_class common = 1;
+    for (const mpq_class& coefficient : c)
+        mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), coefficient.get_den_mpz_t());
+    std::array<mpq_class, 4> cleared;
+    std::array<mpz_class, 4> whole;
+    for (std::size_t index = 0; index < c.size(); ++index) {
+        cleared[index] = c[index] * common;
+        whole[index] = cleared[index].get_num();
+    }
+    if (common != 1)
+        lines.push_back("Les coefficients doivent être entiers" + colon() +
+                        " on multiplie tout par " + common.get_str() + ".");
+    lines.push_back(equation(cleared, fuel));
+    const auto [left, right] = sides(whole, {carbon, hydrogen, mpz_class{alcohol ? 1 : 0}});
+    lines.push_back("Vérification" + colon() + " à gauche " + countsText(left) + "" +
+                    std::string{NARROW_SPACE} + "; à droite " + countsText(right) + ".");
+    return lines;
 }
 
 }  // namespace kalimbra

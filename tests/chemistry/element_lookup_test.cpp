@@ -178,11 +178,12 @@ void PrintTo(const OutcomeCase& c, std::ostream* out) {
 }
 
 Outcome found(const char* typed, ElementLookupOutcome::Match match, int atomicNumber,
-              const char* symbol, const char* name) {
-    return {Ending::Answered, 0, ElementLookupOutcome{typed, match, atomicNumber, symbol, name}};
+              const char* symbol, const char* name, const char* mass) {
+    return {Ending::Answered, 0,
+            ElementLookupOutcome{typed, match, atomicNumber, symbol, name, mass}};
 }
 Outcome notFound(const char* typed) {
-    return {Ending::NoSolution, 0, ElementLookupOutcome{typed, {}, 0, "", ""}};
+    return {Ending::NoSolution, 0, ElementLookupOutcome{typed, {}, 0, "", "", ""}};
 }
 
 class LookupOutcome : public testing::TestWithParam<OutcomeCase> {};
@@ -197,10 +198,13 @@ constexpr auto BY_NAME = ElementLookupOutcome::Match::Name;
 INSTANTIATE_TEST_SUITE_P(
     Lookup, LookupOutcome,
     testing::Values(
-        OutcomeCase{"IronBySymbol", {"Fe"}, found("Fe", BY_SYMBOL, 26, "Fe", "Fer")},
-        OutcomeCase{"IronByName", {"Fer"}, found("Fer", BY_NAME, 26, "Fe", "Fer")},
-        OutcomeCase{"GoldByATwoLetterName", {"Or"}, found("Or", BY_NAME, 79, "Au", "Or")},
-        OutcomeCase{"LanthanideStoredLater", {"Lu"}, found("Lu", BY_SYMBOL, 71, "Lu", "Lutetium")},
+        OutcomeCase{"IronBySymbol", {"Fe"}, found("Fe", BY_SYMBOL, 26, "Fe", "Fer", "55,847")},
+        OutcomeCase{"IronByName", {"Fer"}, found("Fer", BY_NAME, 26, "Fe", "Fer", "55,847")},
+        OutcomeCase{
+            "GoldByATwoLetterName", {"Or"}, found("Or", BY_NAME, 79, "Au", "Or", "196,967")},
+        OutcomeCase{"LanthanideStoredLater",
+                    {"Lu"},
+                    found("Lu", BY_SYMBOL, 71, "Lu", "Lutetium", "174,97")},
         OutcomeCase{"SymbolInLowerCase", {"fe"}, notFound("fe")},
         OutcomeCase{"Cancel", {}, notFound("")}),
     [](const auto& info) { return info.param.name; });

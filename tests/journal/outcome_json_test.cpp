@@ -96,7 +96,8 @@ std::vector<KindCase> everyKind() {
                             {ratio("2"), ratio("7"), ratio("4"), ratio("6")}}}},
         {"elementLookup",
          {Ending::BadNumber, 1,
-          ElementLookupOutcome{"Na", ElementLookupOutcome::Match::Symbol, 11, "Na", "Sodium"}}},
+          ElementLookupOutcome{"Na", ElementLookupOutcome::Match::Symbol, 11, "Na", "Sodium",
+                               "22,9886"}}},
     };
 }
 
@@ -344,6 +345,7 @@ std::vector<MalformedCase> malformedCases() {
         {"UnknownMatch", "elementLookup", [](QJsonObject& o) { setKey(o, "match", "both"); }},
         {"AtomicNumberNegative", "elementLookup",
          [](QJsonObject& o) { setKey(o, "atomicNumber", -1); }},
+        {"MassNotAText", "elementLookup", [](QJsonObject& o) { setKey(o, "mass", 22.9886); }},
     };
 }
 
@@ -383,6 +385,17 @@ TEST(OutcomeJsonTest, UnknownKeysAreIgnored) {
     json.insert(QLatin1StringView("steps"), QJsonArray{1, 2});
     EXPECT_EQ(outcomeFromJson(json), outcomeFromJson(goodJson("elementLookup")));
     EXPECT_TRUE(outcomeFromJson(json));
+}
+
+// Outcomes kept before the molar mass was kept read on, without it.
+TEST(OutcomeJsonTest, AnElementFoundWithoutItsMassReadsWithNone) {
+    QJsonObject json = goodJson("elementLookup");
+    json.remove(QLatin1StringView("mass"));
+    const std::optional<Outcome> back = outcomeFromJson(json);
+    ASSERT_TRUE(back);
+    const auto& found = std::get<ElementLookupOutcome>(back->found);
+    EXPECT_EQ(found.mass, "");
+    EXPECT_EQ(found.name, "Sodium");
 }
 
 // What the reader would refuse is not written: the record goes without its outcome.

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 
 #include "journal/outcome_json.h"
+#include "working/working.h"
 
 namespace {
 
@@ -162,6 +163,7 @@ TEST(DialogueTool, RejectsUnknownActionLocaleAndOption) {
     EXPECT_EQ(runTool("--list --locale xx_YY", "").exitCode, 2);
     EXPECT_EQ(runTool("--list solveFirstDegree", "").exitCode, 2);
     EXPECT_EQ(runTool("--list --outcome", "").exitCode, 2);
+    EXPECT_EQ(runTool("--list --working", "").exitCode, 2);
 }
 
 TEST(DialogueTool, ExplainsAUsageErrorInOneLine) {
@@ -318,5 +320,52 @@ TEST(DialogueTool, ARootOfTwoHasRadicandTwo) {
         EXPECT_EQ(textAt(root.toObject().value(QLatin1StringView("real")).toObject(), "radicand"),
                   "2");
 }
+
+// With --working, the very lines of the run without it, the outcome's line included when asked
+// for, then one line per line of the worked solution of that outcome.
+struct WorkingCase {
+    const char* options;
+    const char* action;
+    const char* answers;
+};
+
+void PrintTo(const WorkingCase& tried, std::ostream* out) {
+    *out << tried.options << " " << tried.action;
+}
+
+class WorkingOption : public testing::TestWithParam<WorkingCase> {};
+
+TEST_P(WorkingOption, PrintsTheWorkingAfterTheDialogue) {
+    const WorkingCase& tried = GetParam();
+    const std::string options = std::string{"--locale fr_FR "} + tried.options + " ";
+    const ToolRun plain = runTool(options + tried.action, tried.answers);
+    const ToolRun run = runTool(options + "--working " + tried.action, tried.answers);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.out.substr(0, plain.out.size()), plain.out);
+    const std::optional<kalimbra::Outcome> outcome =
+        kalimbra::outcomeFromJson(outcomeAfterTheDialogue(tried.action, tried.answers));
+    ASSERT_TRUE(outcome);
+    const std::vector<std::string> expected =
+        kalimbra::workingOf(*outcome, kalimbra::FRENCH_FORMAT);
+    ASSERT_FALSE(expected.empty());
+
+    std::vector<std::string> printed;
+    std::istringstream after{run.out.substr(plain.out.size())};
+    for (std::string line; std::getline(after, line);) {
+        QJsonParseError error{};
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << line;
+        ASSERT_EQ(document.object().keys(), QStringList{QStringLiteral("working")}) << line;
+        printed.push_back(textAt(document.object(), "working"));
+    }
+    EXPECT_EQ(printed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, WorkingOption,
+                         testing::Values(WorkingCase{"", "solveSecondDegree", "1\n-2\n-1\n"},
+                                         WorkingCase{"--outcome", "solveSecondDegree",
+                                                     "2\n-3\n-2\n"},
+                                         WorkingCase{"--outcome", "solveFirstDegree", "0\n5\n"}));
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The journal window as a window among the others: whole on the screen, never lost minimised,
-// walked with Tab in reading order, and never replacing a picture without asking.
+// walked with Tab in reading order, its graph and working readable beside the list, and never
+// replacing a picture without asking.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -7,11 +8,14 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 
 #include "scripted/recorded_calculation.h"
 #include "shell/window_list.h"
 #include "support/journal_desktop.h"
 #include "support/modal_driver.h"
+#include "ui/graph_chart.h"
 
 using kalimbra::testing::entriesOf;
 using kalimbra::testing::JournalDesktop;
@@ -76,6 +80,7 @@ class JournalWindowScreenTest : public QObject {
     void liesWholeOnTheScreenOverAWindowInAnyCorner();
     void aMinimisedJournalComesBackAndCtrlHBringsItForward();
     void tabGoesInReadingOrderAndOnlyThroughWhatShows();
+    void theWorkingShowsWholeUnderItsGraphAndTheListKeepsItsRoom();
     void savingThePictureAsksBeforeReplacingAFileNamedWithoutItsExtension();
 };
 
@@ -136,10 +141,14 @@ void JournalWindowScreenTest::aMinimisedJournalComesBackAndCtrlHBringsItForward(
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
+// A calculation kept without an outcome, that running it again cannot give, shows neither a graph
+// nor a working.
 void JournalWindowScreenTest::tabGoesInReadingOrderAndOnlyThroughWhatShows() {
+    kalimbra::CalculationRecord edited = recorded("solveSumProduct", {"5", "6"});
+    edited.outcome.reset();
+    edited.steps.back().text += " ";
     JournalDesktop journal;
-    journal.keep({recorded("computeSpeed", {"1000", "Jean"}),
-                  recorded("solveSecondDegree", {"2", "-3", "-2"})});
+    journal.keep({edited, recorded("solveSecondDegree", {"2", "-3", "-2"})});
     QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
     QVERIFY(menu);
     kalimbra::JournalWindow* window = journal.open(menu);
@@ -150,11 +159,53 @@ void JournalWindowScreenTest::tabGoesInReadingOrderAndOnlyThroughWhatShows() {
 
     window->selectCalculation(1);
     QVERIFY2(window->shownChart(), "the chart module did not load");
-    QCOMPARE(tabStops(entries), (QStringList{"details", "copyImage", "saveImage", "copy", "clear",
-                                             "close", "entries"}));
+    QCOMPARE(tabStops(entries), (QStringList{"details", "copyImage", "saveImage", "working", "copy",
+                                             "clear", "close", "entries"}));
     window->selectCalculation(0);
     QVERIFY(!window->shownChart());
     QCOMPARE(tabStops(entries), (QStringList{"details", "copy", "clear", "close", "entries"}));
+}
+
+// Wherever the screen lets the window be (a 1024×768 screen, at one or two pixels to the point),
+// the graph keeps room to be read, the working below it shows lines of words and a few of them,
+// wraps rather than hiding its ends, and scrolls to its last line; the list keeps its share.
+void JournalWindowScreenTest::theWorkingShowsWholeUnderItsGraphAndTheListKeepsItsRoom() {
+    JournalDesktop journal;
+    journal.keep({recorded("solveSecondDegree", {"2", "-3", "-2"}),
+                  recorded("solveSystem2", {"1;1;3", "1;-1;1"})});
+    QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    kalimbra::JournalWindow* window = journal.open(menu);
+    QTreeView* entries = entriesOf(window);
+    QVERIFY(entries);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    const auto* splitter = qobject_cast<QSplitter*>(entries->parentWidget()->parentWidget());
+    auto* working = window->findChild<QTextEdit*>(QStringLiteral("working"));
+    QVERIFY(splitter && working);
+
+    for (const int index : {1, 0}) {
+        window->selectCalculation(index);
+        QVERIFY2(window->shownChart(), "the chart module did not load");
+        QVERIFY(working->isVisible());
+        const QWidget* chart = window->shownChart()->widget();
+        QVERIFY2(chart->width() >= 300 && chart->height() >= 220,
+                 qPrintable(QDebug::toString(chart->size())));
+        const QFontMetrics metrics = working->fontMetrics();
+        QVERIFY2(working->viewport()->width() >= 30 * metrics.averageCharWidth(),
+                 qPrintable(QDebug::toString(working->viewport()->size())));
+        QVERIFY2(working->viewport()->height() >= 4 * metrics.lineSpacing(),
+                 qPrintable(QDebug::toString(working->viewport()->size())));
+        QVERIFY(window->rect().contains(QRect{working->mapTo(window, QPoint{}), working->size()}));
+        QCOMPARE(working->horizontalScrollBar()->maximum(), 0);
+        working->moveCursor(QTextCursor::End);
+        working->ensureCursorVisible();
+        QVERIFY(working->viewport()->rect().contains(working->cursorRect()));
+        // Two parts of five for the list, as without a working.
+        QVERIFY2(
+            entries->width() >= splitter->width() * 2 / 5 - splitter->handleWidth(),
+            qPrintable(QStringLiteral("%1 of %2").arg(entries->width()).arg(splitter->width())));
+    }
 }
 
 void JournalWindowScreenTest::savingThePictureAsksBeforeReplacingAFileNamedWithoutItsExtension() {

@@ -19,6 +19,8 @@
 #include "support/journal_desktop.h"
 #include "support/modal_driver.h"
 #include "ui/qt_text.h"
+#include "ui/record_display.h"
+#include "working/working.h"
 
 using kalimbra::testing::calculate;
 using kalimbra::testing::detailsOf;
@@ -91,6 +93,7 @@ class JournalWindowTest : public QObject {
     void theApplicationEndsAsBeforeWhateverTheJournalWindow();
     void aJournalThatCannotBeWrittenIsSaidOnceAndCalculationsGoOn();
     void theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItHasOne();
+    void theChosenCalculationsWorkingShowsUnderItsGraphAndIsCopiedAfterItsMessages();
     void readsTheFileOnceAnOpeningAwayFromThePaintingThread();
     void aWindowClosedOrDeletedWhileReadingIsLeftSafely();
     void aMessageIsOnTheDiskBeforeItsBoxWaits();
@@ -350,6 +353,68 @@ void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItH
         QVERIFY(!panel->isVisible());
         QVERIFY(!window->shownChart());
     }
+}
+
+// The working is that of the calculation's outcome, read and copied after the messages; a
+// calculation kept without an outcome that running it again cannot give has none, and no frame.
+void JournalWindowTest::
+    theChosenCalculationsWorkingShowsUnderItsGraphAndIsCopiedAfterItsMessages() {
+    const kalimbra::CalculationRecord solved = recorded("solveSecondDegree", {"2", "-3", "-2"});
+    kalimbra::CalculationRecord edited = recorded("solveSumProduct", {"5", "6"});
+    edited.outcome.reset();
+    edited.steps.back().text += " ";
+    JournalDesktop journal;
+    journal.keep({solved, edited});
+    QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    kalimbra::JournalWindow* window = journal.open(menu);
+    QVERIFY(window);
+    auto* graph = window->findChild<QWidget*>(QStringLiteral("graphPanel"));
+    auto* working = window->findChild<QTextEdit*>(QStringLiteral("working"));
+    auto* copy = window->findChild<QPushButton*>(QStringLiteral("copy"));
+    QVERIFY(graph && working && copy);
+    const std::vector<std::string> lines =
+        kalimbra::workingOf(*solved.outcome, kalimbra::FRENCH_FORMAT);
+    QVERIFY(!lines.empty());
+
+    window->selectCalculation(0);
+    QVERIFY(graph->isVisible() && working->isVisible());
+    QStringList expected;
+    for (const std::string& line : lines) expected << kalimbra::toQString(line);
+    QCOMPARE(working->toPlainText().split(QLatin1Char('\n')), expected);
+    QCOMPARE(working->accessibleName(), QStringLiteral("Démarche"));
+    QVERIFY(working->isReadOnly());
+    QVERIFY(working->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    // Under the graph, on the same side of the list.
+    const QRect graphArea{graph->mapTo(window, QPoint{}), graph->size()};
+    const QRect workingArea{working->mapTo(window, QPoint{}), working->size()};
+    QVERIFY(workingArea.top() > graphArea.bottom());
+    QVERIFY(workingArea.left() >=
+            entriesOf(window)->mapTo(window, QPoint{}).x() + entriesOf(window)->width());
+
+    // « Copier »: the dialogue's messages as before, then the working under its heading.
+    QTest::mouseClick(copy, Qt::LeftButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QString messages = kalimbra::toQString(
+        kalimbra::recordAsText(solved, kalimbra::toUtf8(kalimbra::shownWhen(solved.when))));
+    QVERIFY2(copied.startsWith(messages), qPrintable(copied));
+    QStringList after = copied.mid(messages.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!after.isEmpty());
+    QCOMPARE(after.takeFirst(), QStringLiteral("    Démarche\u202F:"));
+    for (QString& line : after) {
+        QVERIFY2(line.startsWith(QStringLiteral("        ")), qPrintable(line));
+        line = line.mid(8);
+    }
+    QCOMPARE(after, expected);
+
+    window->selectCalculation(1);
+    QVERIFY(!working->isVisible());
+    QVERIFY(!graph->isVisible());
+    QVERIFY(!window->findChild<QWidget*>(QStringLiteral("beside"))->isVisible());
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             kalimbra::toQString(kalimbra::recordAsText(
+                 edited, kalimbra::toUtf8(kalimbra::shownWhen(edited.when)))));
 }
 
 void JournalWindowTest::readsTheFileOnceAnOpeningAwayFromThePaintingThread() {

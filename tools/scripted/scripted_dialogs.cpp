@@ -59,7 +59,9 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
     return codePoint < minimum || codePoint > 0x10FFFF || surrogate ? 0 : length;
 }
 
-// A JSON string; bytes that are not UTF-8 become U+FFFD so the output stays valid.
+}  // namespace
+
+// Bytes that are not UTF-8 become U+FFFD so the output stays valid.
 std::string jsonString(std::string_view text) {
     std::string json = "\"";
     for (std::size_t at = 0; at < text.size();) {
@@ -92,8 +94,6 @@ std::string jsonString(std::string_view text) {
     }
     return json + "\"";
 }
-
-}  // namespace
 
 std::string toJsonLine(const DialogLine& line) {
     if (line.kind == DialogLine::Kind::Tell) return "{\"tell\": " + jsonString(line.text) + "}";

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/dialog_line.h"
@@ -44,5 +45,8 @@ class ScriptedDialogs : public Dialogs {
 
 /// One transcript line as JSON, for the dialogue tool.
 std::string toJsonLine(const DialogLine& line);
+
+/// `text` as a JSON string, quotes included; bytes that are not UTF-8 become U+FFFD.
+std::string jsonString(std::string_view text);
 
 }  // namespace kalimbra

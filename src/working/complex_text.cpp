@@ -1,0 +1,52 @@
+// Parts are written with the minus sign, fractions in brackets before i.
+#include "working/complex_text.h"
+
+#include "working/decimal_steps.h"
+#include "working/exact_text.h"
+
+namespace kalimbra {
+namespace {
+
+// |value|·i: "i", "14i", "(14/17)i".
+std::string imaginaryMagnitude(const mpq_class& magnitude) {
+    if (magnitude == 1) return "i";
+    if (magnitude.get_den() == 1) return fractionText(magnitude) + "i";
+    return "(" + fractionText(magnitude) + ")i";
+}
+
+}  // namespace
+
+std::string complexPartsText(const mpq_class& real, const mpq_class& imaginary) {
+    if (imaginary == 0) return fractionText(real);
+    const std::string imaginaryPart = imaginaryMagnitude(abs(imaginary));
+    if (real == 0) return (imaginary < 0 ? std::string{MINUS} : "") + imaginaryPart;
+    return fractionText(real) + (imaginary < 0 ? " " + std::string{MINUS} + " " : " + ") +
+           imaginaryPart;
+}
+
+std::string bracketedFactor(const mpq_class& value) {
+    return value < 0 ? "(" + fractionText(value) + ")" : fractionText(value);
+}
+
+std::optional<mpq_class> wholePartOf(const Reading& reading) {
+    if (!reading.used) return std::nullopt;
+    // A 16-bit whole number: the double holds it exactly.
+    return mpq_class{*reading.used};
+}
+
+std::optional<std::string> roundedPartSentence(const Reading& reading, std::string_view what,
+                                               const NumberFormat& format) {
+    const auto used = wholePartOf(reading);
+    const auto typed = typedDecimalOf(reading, format);
+    if (!used || !typed || *used == *typed) return std::nullopt;
+    return "Pour " + std::string{what} + ", " + decimalText(*typed, format) + " est arrondi à " +
+           fractionText(*used) + std::string{NARROW_SPACE} +
+           ": le calcul ne travaille que sur des parties entières.";
+}
+
+std::string wholeRangeText() {
+    return std::string{MINUS} + "32" + std::string{NARROW_SPACE} + "768 à 32" +
+           std::string{NARROW_SPACE} + "767";
+}
+
+}  // namespace kalimbra

@@ -1,6 +1,8 @@
 // Parts are written with the minus sign, fractions in brackets before i.
 #include "working/complex_text.h"
 
+#include <cmath>
+
 #include "working/decimal_steps.h"
 #include "working/exact_text.h"
 
@@ -29,7 +31,7 @@ std::string bracketedFactor(const mpq_class& value) {
 }
 
 std::optional<mpq_class> wholePartOf(const Reading& reading) {
-    if (!reading.used) return std::nullopt;
+    if (!reading.used || !std::isfinite(*reading.used)) return std::nullopt;
     // A 16-bit whole number: the double holds it exactly.
     return mpq_class{*reading.used};
 }

@@ -43,7 +43,8 @@ TEST_P(OddOutcome, IsWorkedWithoutFaultingOrSayingNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Journal, OddOutcome,
     testing::Values(
-        OddCase{"ComplexWithoutItsParts", ComplexOperationOutcome{}, {"Le calcul n'a pas abouti."}},
+        OddCase{
+            "ComplexWithoutItsAnswers", ComplexOperationOutcome{}, {"Le calcul n'a pas abouti."}},
         OddCase{"ModulusOfZero",
                 ModulusArgumentOutcome{number("0", 0), number("0", 0), {}, {}, {}, {}, {}},
                 {"Le calcul n'a pas abouti."}},

@@ -63,18 +63,18 @@ class SatelliteSteps {
     }
     std::string equals(const WorkedValue& value) const { return equalsText(value, format_); }
 
-    // "G = 6,67 × 10⁻¹¹ m³·kg⁻¹·s⁻², M = 6 × 10²⁴ kg (la masse de la Terre)" and the radius.
+    // The constants the calculation takes for the Earth, one a line.
     void earthLines(WorkingLines& lines) const {
         const Measure* g = constant("G");
         const Measure* m = constant("M");
         const Measure* r = constant("R");
         if (!g || !m || !r) return;
-        lines.push_back(
-            "Le calcul prend G = " + withUnit(text(constantValue("G")), g->unit) +
-            " et la masse de la Terre M = " + withUnit(text(constantValue("M")), m->unit) + ".");
-        lines.push_back(
-            "Le rayon de la Terre est R = " + withUnit(text(constantValue("R")), r->unit) +
-            ", soit " + text(constantValue("R") / 1000) + " km.");
+        lines.push_back("G = " + withUnit(text(constantValue("G")), g->unit) +
+                        ", la constante de gravitation");
+        lines.push_back("M = " + withUnit(text(constantValue("M")), m->unit) +
+                        ", la masse de la Terre");
+        lines.push_back("R = " + withUnit(text(constantValue("R")), r->unit) +
+                        ", le rayon de la Terre (" + text(constantValue("R") / 1000) + " km)");
     }
     void piLine(WorkingLines& lines) const {
         if (constant("π")) lines.push_back("π est pris égal à " + text(constantValue("π")) + ".");

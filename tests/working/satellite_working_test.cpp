@@ -13,9 +13,9 @@ namespace kalimbra {
 namespace {
 
 #define NB "\u202F"
-#define EARTH                                                                                \
-    "Le calcul prend G = 6,67 × 10⁻¹¹ m³·kg⁻¹·s⁻² et la masse de la Terre M = 6 × 10²⁴ kg.", \
-        "Le rayon de la Terre est R = 6400000 m, soit 6400 km."
+#define EARTH                                                    \
+    "G = 6,67 × 10⁻¹¹ m³·kg⁻¹·s⁻², la constante de gravitation", \
+        "M = 6 × 10²⁴ kg, la masse de la Terre", "R = 6400000 m, le rayon de la Terre (6400 km)"
 
 struct WorkedCase {
     const char* name;
@@ -120,12 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SatelliteWorkingTest, NumbersFollowTheUsersFormat) {
     const auto lines = workingFor(computeSpeed, {"1000000.5", "S"}, ENGLISH_FORMAT);
-    ASSERT_GE(lines.size(), 8U);
-    EXPECT_EQ(lines[1],
-              "Le calcul prend G = 6.67 × 10⁻¹¹ m³·kg⁻¹·s⁻² et la masse de la Terre M = 6 × "
-              "10²⁴ kg.");
-    EXPECT_EQ(lines[3], "d = 1000000.5 m");
-    EXPECT_EQ(lines[7], "v ≈ 7353.98377935077 m/s");
+    ASSERT_GE(lines.size(), 9U);
+    EXPECT_EQ(lines[1], "G = 6.67 × 10⁻¹¹ m³·kg⁻¹·s⁻², la constante de gravitation");
+    EXPECT_EQ(lines[4], "d = 1000000.5 m");
+    EXPECT_EQ(lines[8], "v ≈ 7353.98377935077 m/s");
 }
 
 }  // namespace

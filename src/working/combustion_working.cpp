@@ -61,6 +61,13 @@ std::string notWholeSentence(const CombustionOutcome& found, const NumberFormat&
            "exactement.";
 }
 
+// "8/2 = 4", or "7/2" when the half is not whole.
+std::string halfText(const mpq_class& atoms) {
+    const mpq_class half = atoms / 2;
+    const std::string text = fractionText(atoms) + "/2";
+    return half.get_den() == 1 ? text + " = " + fractionText(half) : text;
+}
+
 struct Counts {
     mpz_class carbon, hydrogen, oxygen;
 };
@@ -81,11 +88,11 @@ std::string countsText(const Counts& counts) {
 void hydrocarbonSteps(const std::array<mpq_class, 4>& c, const mpz_class& y, WorkingLines& lines) {
     const std::string times = " " + std::string{TIMES} + " ";
     lines.push_back("Hydrogène" + colon() + " " + y.get_str() + " atomes de H à gauche, donc " +
-                    y.get_str() + "/2 = " + fractionText(c[3]) + " H₂O à droite.");
+                    halfText(mpq_class{y}) + " H₂O à droite.");
     const mpq_class oxygen = 2 * c[2] + c[3];
     lines.push_back("Oxygène" + colon() + " à droite " + fractionText(c[2]) + times + "2 + " +
                     fractionText(c[3]) + " = " + fractionText(oxygen) + " atomes de O, donc " +
-                    fractionText(oxygen) + "/2 = " + fractionText(c[1]) + " O₂ à gauche.");
+                    halfText(oxygen) + " O₂ à gauche.");
 }
 
 void alcoholSteps(const std::array<mpq_class, 4>& c, const mpz_class& n, WorkingLines& lines) {
@@ -93,12 +100,11 @@ void alcoholSteps(const std::array<mpq_class, 4>& c, const mpz_class& n, Working
     const mpz_class hydrogen = 2 * n + 2;
     lines.push_back("Hydrogène" + colon() + " " + mpz_class{2 * n + 1}.get_str() +
                     " + 1 = " + hydrogen.get_str() + " atomes de H à gauche, donc " +
-                    hydrogen.get_str() + "/2 = " + fractionText(c[3]) + " H₂O à droite.");
+                    halfText(mpq_class{hydrogen}) + " H₂O à droite.");
     const mpq_class oxygen = 2 * c[2] + c[3];
     lines.push_back("Oxygène" + colon() + " à droite " + fractionText(c[2]) + times + "2 + " +
                     fractionText(c[3]) + " = " + fractionText(oxygen) + " atomes de O.");
-    lines.push_back("L'alcool en apporte 1, donc " + fractionText(oxygen - 1) +
-                    "/2 = " + fractionText(c[1]) + " O₂ à gauche.");
+    lines.push_back("L'alcool en apporte 1, donc " + halfText(oxygen - 1) + " O₂ à gauche.");
 }
 
 }  // namespace
@@ -129,8 +135,8 @@ WorkingLines combustionWorking(const Outcome& outcome, const CombustionOutcome& 
                                      : atoms("C", carbon) + atoms("H", hydrogen);
     WorkingLines lines{fuel + " + O₂ → CO₂ + H₂O, à équilibrer."};
     lines.push_back("Carbone" + colon() + " " + carbon.get_str() + " atome" +
-                    (carbon == 1 ? "" : "s") + " de C à gauche, donc " + term(c[2], "CO₂") +
-                    " à droite.");
+                    (carbon == 1 ? "" : "s") + " de C à gauche, donc " + fractionText(c[2]) +
+                    " CO₂ à droite.");
     if (alcohol)
         alcoholSteps(c, carbon, lines);
     else
@@ -150,8 +156,11 @@ WorkingLines combustionWorking(const Outcome& outcome, const CombustionOutcome& 
         lines.push_back("Les coefficients doivent être entiers" + colon() +
                         " on multiplie tout par " + common.get_str() + ".");
     lines.push_back(equation(cleared, fuel));
-    const auto [left, right] = sides(whole, {carbon, hydrogen, mpz_class{alcohol ? 1 : 0}});
-    lines.push_back("Vérification" + colon() + " à gauche " + countsText(left) + "" +
+    // The alcohol's OH brings one hydrogen and one oxygen more.
+    const Counts fuelAtoms =
+        alcohol ? Counts{carbon, hydrogen + 1, 1} : Counts{carbon, hydrogen, 0};
+    const auto [left, right] = sides(whole, fuelAtoms);
+    lines.push_back("Vérification" + colon() + " à gauche " + countsText(left) +
                     std::string{NARROW_SPACE} + "; à droite " + countsText(right) + ".");
     return lines;
 }

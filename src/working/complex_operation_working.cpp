@@ -11,11 +11,11 @@ namespace {
 
 using Operation = ComplexOperationOutcome::Operation;
 
-constexpr std::array<std::string_view, 4> PART_NAMES{
+constexpr std::array<std::string_view, 4> ANSWER_NAMES{
     "la partie réelle de z₁", "la partie imaginaire de z₁", "la partie réelle de z₂",
     "la partie imaginaire de z₂"};
 
-struct Parts {
+struct Components {
     mpq_class a, b, c, d;  // z₁ = a + ib, z₂ = c + id
 };
 
@@ -23,40 +23,40 @@ std::string spaced(std::string_view sign) {
     return " " + std::string{sign} + " ";
 }
 
-std::string partFailure(const Outcome& outcome, const ComplexOperationOutcome& found) {
+std::string answerFailure(const Outcome& outcome, const ComplexOperationOutcome& found) {
     const std::array<const Reading*, 4> readings{&found.real1, &found.imaginary1, &found.real2,
                                                  &found.imaginary2};
     const int question = outcome.question;
     if (outcome.ending == Ending::BadNumber && question >= 1 && question <= 4) {
         const auto index = static_cast<std::size_t>(question - 1);
-        return notANumberSentence(PART_NAMES[index], question, readings[index]->typed);
+        return notANumberSentence(ANSWER_NAMES[index], question, readings[index]->typed);
     }
     // A part beyond 16 bits is the first one read without a number.
     for (std::size_t index = 0; outcome.ending == Ending::Overflow && index < readings.size();
          ++index)
         if (!readings[index]->used && !readings[index]->typed.empty())
             return "Le calcul travaille sur des entiers de " + wholeRangeText() +
-                   std::string{NARROW_SPACE} + ": " + std::string{PART_NAMES[index]} +
+                   std::string{NARROW_SPACE} + ": " + std::string{ANSWER_NAMES[index]} +
                    " (question " + std::to_string(index + 1) + ") en sort.";
     if (outcome.ending == Ending::Overflow && found.operation == Operation::Quotient &&
         !found.exactReal)
         return "z₂ = 0" + std::string{NARROW_SPACE} + ": on ne peut pas diviser par 0.";
     if (outcome.ending == Ending::Overflow && found.exactReal && found.exactImaginary)
         return "Le résultat exact est " +
-               complexPartsText(exactOf(*found.exactReal), exactOf(*found.exactImaginary)) +
+               algebraicText(exactOf(*found.exactReal), exactOf(*found.exactImaginary)) +
                ", mais un nombre du calcul sort des entiers de " + wholeRangeText() +
                " sur lesquels il travaille.";
     return endingSentence(outcome.ending);
 }
 
-void workSum(const Parts& z, WorkingLines& lines) {
+void workSum(const Components& z, WorkingLines& lines) {
     lines.push_back("On ajoute les parties réelles entre elles, puis les parties imaginaires" +
                     std::string{NARROW_SPACE} + ":");
     lines.push_back("z₁ + z₂ = (" + fractionText(z.a) + " + " + bracketedFactor(z.c) + ") + (" +
                     fractionText(z.b) + " + " + bracketedFactor(z.d) + ")i");
 }
 
-void workProduct(const Parts& z, WorkingLines& lines) {
+void workProduct(const Components& z, WorkingLines& lines) {
     lines.push_back("On développe, avec i² = " + std::string{MINUS} + "1" +
                     std::string{NARROW_SPACE} + ":");
     lines.push_back("(a + ib)(c + id) = (ac" + spaced(MINUS) + "bd) + i(ad + bc)");
@@ -68,11 +68,11 @@ void workProduct(const Parts& z, WorkingLines& lines) {
                     bracketedFactor(z.c) + ")");
 }
 
-void workQuotient(const Parts& z, WorkingLines& lines) {
+void workQuotient(const Components& z, WorkingLines& lines) {
     const std::string times = spaced(TIMES);
     lines.push_back("On multiplie par le conjugué de z₂" + std::string{NARROW_SPACE} + ":");
     lines.push_back("z₁/z₂ = z₁ " + std::string{TIMES} + " z̄₂/|z₂|²");
-    lines.push_back("z̄₂ = " + complexPartsText(z.c, -z.d));
+    lines.push_back("z̄₂ = " + algebraicText(z.c, -z.d));
     const mpq_class squaredModulus = z.c * z.c + z.d * z.d;
     lines.push_back("|z₂|² = " + bracketedFactor(z.c) + "² + " + bracketedFactor(z.d) +
                     "² = " + fractionText(squaredModulus));
@@ -83,8 +83,8 @@ void workQuotient(const Parts& z, WorkingLines& lines) {
                     bracketedFactor(z.d) + ") + i(" + bracketedFactor(z.b) + times +
                     bracketedFactor(z.c) + spaced(MINUS) + bracketedFactor(z.a) + times +
                     bracketedFactor(z.d) + ")");
-    lines.push_back("z₁ " + std::string{TIMES} + " z̄₂ = " + complexPartsText(real, imaginary));
-    lines.push_back("z₁/z₂ = (" + complexPartsText(real, imaginary) + ")/" +
+    lines.push_back("z₁ " + std::string{TIMES} + " z̄₂ = " + algebraicText(real, imaginary));
+    lines.push_back("z₁/z₂ = (" + algebraicText(real, imaginary) + ")/" +
                     fractionText(squaredModulus));
 }
 
@@ -113,25 +113,25 @@ std::optional<std::string> shownSentence(const ComplexOperationOutcome& found,
         return "Le calcul arrondit chaque partie à l'entier le plus proche" +
                std::string{NARROW_SPACE} + ": il affiche " + shown + ".";
     return "Le calcul a affiché " + shown + std::string{NARROW_SPACE} + "; la valeur exacte est " +
-           complexPartsText(real, imaginary) + ".";
+           algebraicText(real, imaginary) + ".";
 }
 
 }  // namespace
 
 WorkingLines complexOperationWorking(const Outcome& outcome, const ComplexOperationOutcome& found,
                                      const NumberFormat& format) {
-    if (outcome.ending != Ending::Answered) return {partFailure(outcome, found)};
-    const auto a = wholePartOf(found.real1), b = wholePartOf(found.imaginary1),
-               c = wholePartOf(found.real2), d = wholePartOf(found.imaginary2);
+    if (outcome.ending != Ending::Answered) return {answerFailure(outcome, found)};
+    const auto a = wholeNumberOf(found.real1), b = wholeNumberOf(found.imaginary1),
+               c = wholeNumberOf(found.real2), d = wholeNumberOf(found.imaginary2);
     if (!a || !b || !c || !d || !found.exactReal || !found.exactImaginary)
         return {endingSentence(outcome.ending)};
-    const Parts z{*a, *b, *c, *d};
-    WorkingLines lines{"z₁ = " + complexPartsText(z.a, z.b) +
-                       " et z₂ = " + complexPartsText(z.c, z.d) + "."};
+    const Components z{*a, *b, *c, *d};
+    WorkingLines lines{"z₁ = " + algebraicText(z.a, z.b) + " et z₂ = " + algebraicText(z.c, z.d) +
+                       "."};
     const std::array<const Reading*, 4> readings{&found.real1, &found.imaginary1, &found.real2,
                                                  &found.imaginary2};
     for (std::size_t part = 0; part < readings.size(); ++part)
-        if (auto rounded = roundedPartSentence(*readings[part], PART_NAMES[part], format))
+        if (auto rounded = roundedAnswerSentence(*readings[part], ANSWER_NAMES[part], format))
             lines.push_back(std::move(*rounded));
     switch (found.operation) {
         case Operation::Sum:
@@ -146,7 +146,7 @@ WorkingLines complexOperationWorking(const Outcome& outcome, const ComplexOperat
     }
     const mpq_class real = exactOf(*found.exactReal);
     const mpq_class imaginary = exactOf(*found.exactImaginary);
-    lines.push_back(resultName(found.operation) + " = " + complexPartsText(real, imaginary));
+    lines.push_back(resultName(found.operation) + " = " + algebraicText(real, imaginary));
     if (auto shown = shownSentence(found, real, imaginary)) lines.push_back(std::move(*shown));
     return lines;
 }

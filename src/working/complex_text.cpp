@@ -1,5 +1,7 @@
-// Parts are written with the minus sign, fractions in brackets before i.
+// Real and imaginary parts are written with the minus sign, fractions in brackets before i.
 #include "working/complex_text.h"
+
+#include <cmath>
 
 #include "working/decimal_steps.h"
 #include "working/exact_text.h"
@@ -16,27 +18,27 @@ std::string imaginaryMagnitude(const mpq_class& magnitude) {
 
 }  // namespace
 
-std::string complexPartsText(const mpq_class& real, const mpq_class& imaginary) {
+std::string algebraicText(const mpq_class& real, const mpq_class& imaginary) {
     if (imaginary == 0) return fractionText(real);
-    const std::string imaginaryPart = imaginaryMagnitude(abs(imaginary));
-    if (real == 0) return (imaginary < 0 ? std::string{MINUS} : "") + imaginaryPart;
+    const std::string imaginaryTerm = imaginaryMagnitude(abs(imaginary));
+    if (real == 0) return (imaginary < 0 ? std::string{MINUS} : "") + imaginaryTerm;
     return fractionText(real) + (imaginary < 0 ? " " + std::string{MINUS} + " " : " + ") +
-           imaginaryPart;
+           imaginaryTerm;
 }
 
 std::string bracketedFactor(const mpq_class& value) {
     return value < 0 ? "(" + fractionText(value) + ")" : fractionText(value);
 }
 
-std::optional<mpq_class> wholePartOf(const Reading& reading) {
-    if (!reading.used) return std::nullopt;
+std::optional<mpq_class> wholeNumberOf(const Reading& reading) {
+    if (!reading.used || !std::isfinite(*reading.used)) return std::nullopt;
     // A 16-bit whole number: the double holds it exactly.
     return mpq_class{*reading.used};
 }
 
-std::optional<std::string> roundedPartSentence(const Reading& reading, std::string_view what,
-                                               const NumberFormat& format) {
-    const auto used = wholePartOf(reading);
+std::optional<std::string> roundedAnswerSentence(const Reading& reading, std::string_view what,
+                                                 const NumberFormat& format) {
+    const auto used = wholeNumberOf(reading);
     const auto typed = typedDecimalOf(reading, format);
     if (!used || !typed || *used == *typed) return std::nullopt;
     return "Pour " + std::string{what} + ", " + decimalText(*typed, format) + " est arrondi à " +

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view REAL_NAME = "la partie réelle de z";
 constexpr std::string_view IMAGINARY_NAME = "la partie imaginaire de z";
 
-std::string partFailure(const Outcome& outcome, const ModulusArgumentOutcome& found) {
+std::string answerFailure(const Outcome& outcome, const ModulusArgumentOutcome& found) {
     const bool second = outcome.question == 2;
     if (outcome.ending == Ending::BadNumber && (outcome.question == 1 || second))
         return notANumberSentence(second ? IMAGINARY_NAME : REAL_NAME, outcome.question,
@@ -100,15 +100,15 @@ std::string ratioText(const mpq_class& part, const mpq_class& squaredModulus,
 
 WorkingLines modulusArgumentWorking(const Outcome& outcome, const ModulusArgumentOutcome& found,
                                     const NumberFormat& format) {
-    if (outcome.ending != Ending::Answered) return {partFailure(outcome, found)};
-    const auto a = wholePartOf(found.real);
-    const auto b = wholePartOf(found.imaginary);
+    if (outcome.ending != Ending::Answered) return {answerFailure(outcome, found)};
+    const auto a = wholeNumberOf(found.real);
+    const auto b = wholeNumberOf(found.imaginary);
     if (!a || !b || (*a == 0 && *b == 0)) return {endingSentence(outcome.ending)};
-    WorkingLines lines{"z = " + complexPartsText(*a, *b) + ", donc a = " + fractionText(*a) +
+    WorkingLines lines{"z = " + algebraicText(*a, *b) + ", donc a = " + fractionText(*a) +
                        " et b = " + fractionText(*b) + "."};
-    if (auto rounded = roundedPartSentence(found.real, REAL_NAME, format))
+    if (auto rounded = roundedAnswerSentence(found.real, REAL_NAME, format))
         lines.push_back(std::move(*rounded));
-    if (auto rounded = roundedPartSentence(found.imaginary, IMAGINARY_NAME, format))
+    if (auto rounded = roundedAnswerSentence(found.imaginary, IMAGINARY_NAME, format))
         lines.push_back(std::move(*rounded));
 
     const mpq_class squared = *a * *a + *b * *b;

@@ -27,15 +27,10 @@ std::string answerName(const std::string& name) {
     return name;
 }
 
-// The satellite's name, as typed, when it has one.
+// "satellite « Spoutnik »": the satellite with its name as typed, when it has one.
 std::string satelliteText(const std::string& name) {
-    if (name.find_first_not_of(" \t") == std::string::npos) return "le satellite";
-    return "le satellite " + quoted(name);
-}
-
-std::string capitalized(std::string text) {
-    if (text.starts_with('l')) text[0] = 'L';
-    return text;
+    if (name.find_first_not_of(" \t") == std::string::npos) return "satellite";
+    return "satellite " + quoted(name);
 }
 
 class SatelliteSteps {
@@ -61,20 +56,25 @@ class SatelliteSteps {
         return std::nullopt;
     }
     std::string text(const mpq_class& value) const { return bookText(value, format_); }
+    // A divisor in brackets when it is written with a power of ten.
+    std::string over(const mpq_class& value) const {
+        const std::string written = text(value);
+        return written.find(TIMES) == std::string::npos ? written : "(" + written + ")";
+    }
     std::string equals(const WorkedValue& value) const { return equalsText(value, format_); }
 
-    // "G = 6,67 × 10⁻¹¹ m³·kg⁻¹·s⁻², M = 6 × 10²⁴ kg (la masse de la Terre)" and the radius.
+    // The constants the calculation takes for the Earth, one a line.
     void earthLines(WorkingLines& lines) const {
         const Measure* g = constant("G");
         const Measure* m = constant("M");
         const Measure* r = constant("R");
         if (!g || !m || !r) return;
-        lines.push_back(
-            "Le calcul prend G = " + withUnit(text(constantValue("G")), g->unit) +
-            " et la masse de la Terre M = " + withUnit(text(constantValue("M")), m->unit) + ".");
-        lines.push_back(
-            "Le rayon de la Terre est R = " + withUnit(text(constantValue("R")), r->unit) +
-            ", soit " + text(constantValue("R") / 1000) + " km.");
+        lines.push_back("G = " + withUnit(text(constantValue("G")), g->unit) +
+                        ", la constante de gravitation");
+        lines.push_back("M = " + withUnit(text(constantValue("M")), m->unit) +
+                        ", la masse de la Terre");
+        lines.push_back("R = " + withUnit(text(constantValue("R")), r->unit) +
+                        ", le rayon de la Terre (" + text(constantValue("R") / 1000) + " km)");
     }
     void piLine(WorkingLines& lines) const {
         if (constant("π")) lines.push_back("π est pris égal à " + text(constantValue("π")) + ".");
@@ -123,11 +123,11 @@ WorkingLines speedLines(const SatelliteOutcome& found, const SatelliteSteps& ste
     lines.push_back("R + d = " + withUnit(steps.text(distance), "m"));
     lines.push_back("G " + std::string{TIMES} +
                     " M = " + withUnit(steps.text(attraction), "m³·s⁻²"));
-    lines.push_back("v = √(" + steps.text(attraction) + "/" + steps.text(distance) + ")");
+    lines.push_back("v = √(" + steps.text(attraction) + "/" + steps.over(distance) + ")");
     const WorkedValue v = rootOfDecimal(attraction / distance);
     steps.resultLine(lines, 0, v);
     steps.shownLine(lines, 0, v);
-    lines.push_back("C'est la vitesse de " + satelliteText(found.satelliteName) +
+    lines.push_back("C'est la vitesse du " + satelliteText(found.satelliteName) +
                     " sur son orbite circulaire.");
     return lines;
 }
@@ -147,7 +147,7 @@ WorkingLines altitudeLines(const SatelliteOutcome& found, const SatelliteSteps& 
                     " M = " + withUnit(steps.text(attraction), "m³·s⁻²"));
     lines.push_back("v² = " + withUnit(steps.text(squared), "m²/s²"));
     const mpq_class metres = attraction / squared - r;
-    lines.push_back("h = " + steps.text(attraction) + "/" + steps.text(squared) + " " +
+    lines.push_back("h = " + steps.text(attraction) + "/" + steps.over(squared) + " " +
                     std::string{MINUS} + " " + steps.text(r));
     steps.resultLine(lines, 1, {metres, true});
     const WorkedValue kilometres{metres / 1000, true};
@@ -157,7 +157,7 @@ WorkingLines altitudeLines(const SatelliteOutcome& found, const SatelliteSteps& 
         lines.push_back("Cette altitude est négative" + colon() +
                         " à cette vitesse, aucune orbite circulaire ne passe au-dessus du sol.");
     else
-        lines.push_back(capitalized(satelliteText(found.satelliteName)) +
+        lines.push_back("Le " + satelliteText(found.satelliteName) +
                         " tourne à cette altitude au-dessus du sol.");
     return lines;
 }
@@ -181,13 +181,13 @@ WorkingLines periodLines(const SatelliteOutcome& found, const SatelliteSteps& st
     lines.push_back("G " + std::string{TIMES} +
                     " M = " + withUnit(steps.text(attraction), "m³·s⁻²"));
     lines.push_back("T = 2 " + std::string{TIMES} + " " + steps.text(pi) + " " +
-                    std::string{TIMES} + " √(" + steps.text(cubed) + "/" + steps.text(attraction) +
+                    std::string{TIMES} + " √(" + steps.text(cubed) + "/" + steps.over(attraction) +
                     ")");
     const WorkedValue root = rootOfDecimal(cubed / attraction);
     const WorkedValue t{2 * pi * root.value, root.exact};
     steps.resultLine(lines, 0, t);
     steps.shownLine(lines, 0, t);
-    lines.push_back("C'est le temps que met " + satelliteText(found.satelliteName) +
+    lines.push_back("C'est le temps que met le " + satelliteText(found.satelliteName) +
                     " pour faire un tour complet de la Terre.");
     return lines;
 }
@@ -218,14 +218,14 @@ WorkingLines energyLines(const SatelliteOutcome& found, const SatelliteSteps& st
         ++index;
     }
     if (mechanical.value < 0)
-        lines.push_back("L'énergie mécanique est négative" + colon() + " " +
+        lines.push_back("L'énergie mécanique est négative" + colon() + " le " +
                         satelliteText(found.satelliteName) + " reste lié à la Terre.");
     return lines;
 }
 
 WorkingLines accelerationLines(const SatelliteOutcome& found, const SatelliteSteps& steps) {
     const auto choice = steps.input(0);
-    const std::string meaning = "C'est l'accélération de " + satelliteText(found.satelliteName) +
+    const std::string meaning = "C'est l'accélération du " + satelliteText(found.satelliteName) +
                                 ", dirigée vers le centre de la Terre.";
     if (found.inputs.size() == 3 && found.inputs[1].name == "v") {
         const auto v = steps.input(1);
@@ -236,7 +236,7 @@ WorkingLines accelerationLines(const SatelliteOutcome& found, const SatelliteSte
                            "a = v²/r"};
         steps.valueLine(lines, 1, *v);
         steps.valueLine(lines, 2, *r);
-        lines.push_back("a = " + steps.text(*v * *v) + "/" + steps.text(*r));
+        lines.push_back("a = " + steps.text(*v * *v) + "/" + steps.over(*r));
         const WorkedValue a{*v * *v / *r, true};
         steps.resultLine(lines, 0, a);
         steps.shownLine(lines, 0, a);
@@ -255,7 +255,7 @@ WorkingLines accelerationLines(const SatelliteOutcome& found, const SatelliteSte
         const mpq_class distance = r + *d;
         if (distance == 0) return stopped(Ending::DivisionByZero, found);
         lines.push_back("R + d = " + withUnit(steps.text(distance), "m"));
-        lines.push_back("a = " + steps.text(g * m) + "/" + steps.text(distance) + "²");
+        lines.push_back("a = " + steps.text(g * m) + "/" + steps.over(distance) + "²");
         const WorkedValue a{g * m / (distance * distance), true};
         steps.resultLine(lines, 0, a);
         steps.shownLine(lines, 0, a);

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
              "On ajoute les parties réelles entre elles, puis les parties imaginaires" NB ":",
              "z₁ + z₂ = (3 + 1) + (2 + (−4))i", "z₁ + z₂ = 4 − 2i"}},
         WorkedCase{
-            "SumOfARoundedPart",
+            "SumWithARoundedReal",
             addComplex,
             {"2,5", "0", "0", "1"},
             {"z₁ = 2 et z₂ = i.",
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"z₁ = 3 + 2i et z₂ = 1 − 4i.", "On développe, avec i² = −1" NB ":",
                     "(a + ib)(c + id) = (ac − bd) + i(ad + bc)",
                     "z₁ × z₂ = (3 × 1 − 2 × (−4)) + i(3 × (−4) + 2 × 1)", "z₁ × z₂ = 11 − 10i"}},
-        WorkedCase{"QuotientWithPartsThatAreNotWhole",
+        WorkedCase{"QuotientThatIsNotWhole",
                    divideComplex,
                    {"3", "2", "1", "-4"},
                    {"z₁ = 3 + 2i et z₂ = 1 − 4i.", "On multiplie par le conjugué de z₂" NB ":",
@@ -81,12 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
                    divideComplex,
                    {"1", "1", "0", "0"},
                    {"z₂ = 0" NB ": on ne peut pas diviser par 0."}},
-        WorkedCase{"LetterForAPart",
+        WorkedCase{"LetterForAnImaginary",
                    multiplyComplex,
                    {"1", "b"},
                    {"Un nombre était attendu pour la partie imaginaire de z₁ (question 2)" NB
                     ": «" NB "b" NB "» n'en est pas un."}},
-        WorkedCase{"PartBeyondSixteenBits",
+        WorkedCase{"RealBeyondSixteenBits",
                    addComplex,
                    {"40000"},
                    {"Le calcul travaille sur des entiers de −32" NB "768 à 32" NB "767" NB
@@ -96,12 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"200", "0", "200", "0"},
                    {"Le résultat exact est 40000, mais un nombre du calcul sort des entiers de "
                     "−32" NB "768 à 32" NB "767 sur lesquels il travaille."}},
-        WorkedCase{"ImaginaryPartBeyondSixteenBits",
+        WorkedCase{"ImaginaryBeyondSixteenBits",
                    modulusAndArgument,
                    {"1", "-40000"},
                    {"Le calcul travaille sur des entiers de −32" NB "768 à 32" NB "767" NB
                     ": la partie imaginaire de z (question 2) en sort."}},
-        WorkedCase{"LetterForTheRealPart",
+        WorkedCase{"LetterForTheReal",
                    modulusAndArgument,
                    {"x"},
                    {"Un nombre était attendu pour la partie réelle de z (question 1)" NB ": «" NB

@@ -62,8 +62,10 @@ std::string notWholeSentence(const CombustionOutcome& found, const NumberFormat&
 }
 
 // "8/2 = 4", or "7/2" when the half is not whole.
+// "6/2 = 3", "7/2", "(7/2)/2 = 7/4": the molecules that carry `atoms` atoms two by two.
 std::string halfText(const mpq_class& atoms) {
     const mpq_class half = atoms / 2;
+    if (atoms.get_den() != 1) return "(" + fractionText(atoms) + ")/2 = " + fractionText(half);
     const std::string text = fractionText(atoms) + "/2";
     return half.get_den() == 1 ? text + " = " + fractionText(half) : text;
 }

@@ -53,6 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
              "Oxygène" NB ": à droite 3 × 2 + 4 = 10 atomes de O, donc 10/2 = 5 O₂ à gauche.",
              "C₃H₈ + 5 O₂ → 3 CO₂ + 4 H₂O",
              "Vérification" NB ": à gauche 3 C, 8 H et 10 O" NB "; à droite 3 C, 8 H et 10 O."}},
+        // An odd count of H: half a water molecule, a quarter of dioxygen, cleared by 4.
+        WorkedCase{
+            "OddHydrogenClearedByFour",
+            balanceHydrocarbonCombustion,
+            {"1", "3"},
+            {"CH₃ + O₂ → CO₂ + H₂O, à équilibrer.",
+             "Carbone" NB ": 1 atome de C à gauche, donc 1 CO₂ à droite.",
+             "Hydrogène" NB ": 3 atomes de H à gauche, donc 3/2 H₂O à droite.",
+             "Oxygène" NB ": à droite 1 × 2 + 3/2 = 7/2 atomes de O, donc (7/2)/2 = 7/4 O₂ à "
+             "gauche.",
+             "Les coefficients doivent être entiers" NB ": on multiplie tout par 4.",
+             "4 CH₃ + 7 O₂ → 4 CO₂ + 6 H₂O",
+             "Vérification" NB ": à gauche 4 C, 12 H et 14 O" NB "; à droite 4 C, 12 H et 14 O."}},
         WorkedCase{
             "EthaneClearedOfFractions",
             balanceHydrocarbonCombustion,

@@ -1,7 +1,7 @@
 // kalimbra-screenshots OUTPUT_DIR: draws each window, built from its table by the program's
 // own builder, off screen into OUTPUT_DIR/<window name in lower case>.png, with French formats and
-// a fixed clock; then the journal of calculations with the graph of each kind of equation and
-// the working beside it, and a combustion with its working, into OUTPUT_DIR/journal-<kind>.png.
+// a fixed clock; then the journal of calculations with the graph of each kind of equation, or
+// the picture of each other kind, and the working, into OUTPUT_DIR/journal-<kind>.png.
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -48,6 +48,12 @@ const JournalShot JOURNAL_SHOTS[] = {
     {"journal-systeme", "solveSystem2", {"0,1;0,2;0,3", "0,3;-0,1;0,1"}},
     {"journal-somme-produit", "solveSumProduct", {"5", "6"}},
     {"journal-combustion", "balanceHydrocarbonCombustion", {"2", "6"}},
+    {"journal-complexes-produit", "multiplyComplex", {"1", "2", "3", "1"}},
+    {"journal-module-argument", "modulusAndArgument", {"-1", "-1"}},
+    {"journal-satellite-vitesse", "computeSpeed", {"400000", "ISS"}},
+    {"journal-satellite-energies", "computeEnergies", {"420000", "400000", "ISS"}},
+    {"journal-element", "lookUpElement", {"Na"}},
+    {"journal-combustion-alcool", "balanceAlcoholCombustion", {"2"}},
 };
 
 bool saveJournalShots(const QDir& output) {

@@ -176,6 +176,7 @@ class FigureViewTest : public QObject {
     void eachLandmarkShowsItsColour();
     void arcsTurnAnticlockwiseAsSeen_data();
     void arcsTurnAnticlockwiseAsSeen();
+    void edgesAreSharpAtTwiceThePixels();
     void scriptsAreRaisedAndLowered();
     void aLabelStaysInItsBoxAlignedAsAsked_data();
     void aLabelStaysInItsBoxAlignedAsAsked();
@@ -247,6 +248,20 @@ void FigureViewTest::arcsTurnAnticlockwiseAsSeen() {
         QVERIFY2(std::abs(ink.left() - top.x()) <= 4, qPrintable(rectText(ink)));
         QVERIFY2(std::abs(ink.top() - top.y()) <= 4, qPrintable(rectText(ink)));
     }
+}
+
+// An edge halfway across a pixel of the widget is on a pixel's edge of a screen with twice as
+// many: the picture is painted for that screen, not for the widget's pixels and then enlarged.
+void FigureViewTest::edgesAreSharpAtTwiceThePixels() {
+    const Figure figure = pageOf({Rectangle{{20.5, 20.5, 100, 60}, std::nullopt, GREEN}});
+    QWidget host;
+    const auto view = viewOf(host, figure, PAGE_SIZE);
+    QVERIFY2(view, "the picture module did not load");
+    const QImage image = painted(*view, 2);
+    const QColor inside = image.pixelColor(41, 60);
+    const QColor outside = image.pixelColor(40, 60);
+    QVERIFY2(inside == QColor(GREEN.red, GREEN.green, GREEN.blue), qPrintable(colourText(inside)));
+    QVERIFY2(outside == QColor(Qt::white), qPrintable(colourText(outside)));
 }
 
 // A superscript reaches above the line it follows, a subscript below it.

@@ -1,7 +1,7 @@
 // A list of calculations over a small model, one row each, with the current one written whole
-// beside it and, on the right, its graph above its worked solution, if it has them. The file is
-// read on another thread each time the window opens; calculations of this run are shown as they are
-// written.
+// beside it and, on the right, its graph or picture above its worked solution, if it has them. The
+// file is read on another thread each time the window opens; calculations of this run are shown as
+// they are written.
 #include "ui/journal_window.h"
 
 #include <QClipboard>
@@ -29,7 +29,9 @@
 
 #include "core/dialogs.h"
 #include "graph/graph_model.h"
+#include "picture/picture.h"
 #include "ui/calculation_list_model.h"
+#include "ui/figure_view.h"
 #include "ui/graph_chart.h"
 #include "ui/never_minimised.h"
 #include "ui/qt_text.h"
@@ -99,8 +101,9 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
     listSide->setStretchFactor(0, 3);
     listSide->setStretchFactor(1, 2);
 
-    // The graph of the current calculation, beside the list; hidden for calculations that
-    // have none. The chart itself comes with the first graph shown.
+    // The graph or picture of the current calculation, beside the list; hidden for calculations
+    // that have neither. The chart comes with the first graph shown, the picture's view with the
+    // first picture.
     graphPanel_->setObjectName(QStringLiteral("graphPanel"));
     graphNote_->setObjectName(QStringLiteral("graphNote"));
     graphNote_->setWordWrap(true);
@@ -315,7 +318,7 @@ void JournalWindow::showCalculation(int row) {
         writeRecord(*details_->document(), *record);
     else
         details_->clear();
-    showGraphOf(record);
+    showPictureOf(record);
     showWorkingOf(record);
     showBesideIfAny();
 }
@@ -368,42 +371,82 @@ void JournalWindow::clearAfterAsking() {
 }
 
 GraphChart* JournalWindow::shownChart() const {
-    return graphPanel_->isVisible() && chart_ && chart_->widget()->isVisible() ? chart_.get()
-                                                                               : nullptr;
+    return chart_ && shownPicture() == chart_->widget() ? chart_.get() : nullptr;
+}
+
+FigureView* JournalWindow::shownFigure() const {
+    return figureView_ && shownPicture() == figureView_->widget() ? figureView_.get() : nullptr;
+}
+
+QWidget* JournalWindow::shownPicture() const {
+    if (!graphPanel_->isVisible()) return nullptr;
+    if (chart_ && chart_->widget()->isVisible()) return chart_->widget();
+    if (figureView_ && figureView_->widget()->isVisible()) return figureView_->widget();
+    return nullptr;
 }
 
 QPixmap JournalWindow::graphImage() const {
-    return shownChart() ? chart_->widget()->grab() : QPixmap{};
+    QWidget* picture = shownPicture();
+    return picture ? picture->grab() : QPixmap{};
 }
 
-void JournalWindow::showGraphOf(const CalculationRecord* record) {
+// The graph of an equation or a system; else the picture of the other calculations, from the
+// outcome kept. Either view is made the first time it is needed.
+void JournalWindow::showPictureOf(const CalculationRecord* record) {
     std::optional<Graph> graph;
+    std::optional<Figure> figure;
     if (record) graph = graphOf(*record, format_);
-    if (!graph) {
+    if (record && !graph && record->outcome) figure = figureOf(*record->outcome, format_);
+    bool drawn = false;
+    QString note;
+    if (graph) {
+        drawn = graph->drawable() && drawGraph(*graph);
+        // With a chart, its title carries the note; without, the note stands alone.
+        note = graph->drawable() && !drawn
+                   ? QString::fromUtf8(NO_CHARTS) + QLatin1Char('\n') + whyNoGraphChart()
+                   : toQString(graph->note);
+    } else if (figure) {
+        drawn = figure->drawable() && drawFigure(*figure);
+        note = figure->drawable() && !drawn
+                   ? QString::fromUtf8(NO_PICTURES) + QLatin1Char('\n') + whyNoFigureView()
+                   : toQString(figure->note);
+    }
+    if (chart_) chart_->widget()->setVisible(graph && drawn);
+    if (figureView_) figureView_->widget()->setVisible(figure && drawn);
+    if (!graph && !figure) {
         graphPanel_->hide();
         return;
     }
-    graphNote_->setText(toQString(graph->note));
-    if (graph->drawable() && !chart_) {
-        chart_.reset(makeGraphChart(graphPanel_));
-        if (chart_) {
-            // A picture to look at: the keyboard passes it by.
-            chart_->widget()->setFocusPolicy(Qt::NoFocus);
-            for (QWidget* part : chart_->widget()->findChildren<QWidget*>())
-                part->setFocusPolicy(Qt::NoFocus);
-            graphLayout_->insertWidget(0, chart_->widget(), 1);
-        }
-    }
-    const bool charted = graph->drawable() && chart_;
-    if (charted) chart_->draw(*graph, QLocale());
-    if (chart_) chart_->widget()->setVisible(charted);
-    // With a chart, its title carries the note; without, the note stands alone.
-    graphNote_->setVisible(!charted);
-    if (!charted && graph->drawable())
-        graphNote_->setText(QString::fromUtf8(NO_CHARTS) + QLatin1Char('\n') + whyNoGraphChart());
-    copyImage_->setEnabled(charted);
-    saveImage_->setEnabled(charted);
+    graphNote_->setText(note);
+    graphNote_->setVisible(!drawn);
+    copyImage_->setEnabled(drawn);
+    saveImage_->setEnabled(drawn);
     graphPanel_->show();
+}
+
+bool JournalWindow::drawGraph(const Graph& graph) {
+    if (!chart_) {
+        chart_.reset(makeGraphChart(graphPanel_));
+        if (chart_) placePicture(chart_->widget());
+    }
+    if (chart_) chart_->draw(graph, QLocale());
+    return chart_ != nullptr;
+}
+
+bool JournalWindow::drawFigure(const Figure& figure) {
+    if (!figureView_) {
+        figureView_.reset(makeFigureView(graphPanel_));
+        if (figureView_) placePicture(figureView_->widget());
+    }
+    if (figureView_) figureView_->draw(figure);
+    return figureView_ != nullptr;
+}
+
+// A picture to look at, above the note and the image's buttons: the keyboard passes it by.
+void JournalWindow::placePicture(QWidget* picture) {
+    picture->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* part : picture->findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
+    graphLayout_->insertWidget(0, picture, 1);
 }
 
 void JournalWindow::showWorkingOf(const CalculationRecord* record) {
@@ -444,6 +487,7 @@ void JournalWindow::showEvent(QShowEvent* event) {
 void JournalWindow::saveImage() {
     const QPixmap image = graphImage();
     if (image.isNull()) return;
+    const bool isGraph = shownChart() != nullptr;
     QFileDialog dialog(this, QString::fromUtf8(SAVE_IMAGE_TITLE), QDir::homePath(),
                        QStringLiteral("Images PNG (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -452,7 +496,7 @@ void JournalWindow::saveImage() {
     // that replacing one is always asked first; the desktop's own dialogs look before.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.selectFile(QStringLiteral("graphique.png"));
+    dialog.selectFile(isGraph ? QStringLiteral("graphique.png") : QStringLiteral("image.png"));
     keepFromMinimising(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     if (image.save(dialog.selectedFiles().constFirst(), "PNG")) return;

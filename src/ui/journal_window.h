@@ -9,7 +9,9 @@
 #include <QWidget>
 
 #include "core/number_format.h"
+#include "graph/graph_model.h"
 #include "journal/calculation_record.h"
+#include "picture/figure.h"
 #include "ui/record_display.h"
 
 class QLabel;
@@ -36,8 +38,12 @@ inline constexpr const char* IMAGE_NOT_SAVED = "L'image n'a pas pu être enregis
 /// Followed by the loader's own reason, on a line of its own.
 inline constexpr const char* NO_CHARTS =
     "Le graphique ne peut pas être affiché : le module des graphiques n'a pas pu être chargé.";
+/// Followed by the loader's own reason, on a line of its own.
+inline constexpr const char* NO_PICTURES =
+    "L’image ne peut pas être affichée\u202F: le module des images n’a pas pu être chargé.";
 
 class CalculationListModel;
+class FigureView;
 class GraphChart;
 
 /// Reads every calculation kept, oldest first; run away from the thread that paints.
@@ -72,7 +78,9 @@ class JournalWindow : public QWidget {
 
     /// The chart of the current calculation's graph, or null when none is shown.
     GraphChart* shownChart() const;
-    /// The picture of the graph as shown, or a null one.
+    /// The view of the current calculation's picture, or null when none is shown.
+    FigureView* shownFigure() const;
+    /// The graph or the picture as shown, or a null pixmap.
     QPixmap graphImage() const;
 
   protected:
@@ -91,7 +99,11 @@ class JournalWindow : public QWidget {
     void showCalculation(int row);
     void copySelection() const;
     void clearAfterAsking();
-    void showGraphOf(const CalculationRecord* record);
+    void showPictureOf(const CalculationRecord* record);
+    bool drawGraph(const Graph& graph);
+    bool drawFigure(const Figure& figure);
+    void placePicture(QWidget* picture);
+    QWidget* shownPicture() const;
     void showWorkingOf(const CalculationRecord* record);
     void showBesideIfAny();
     void saveImage();
@@ -117,6 +129,7 @@ class JournalWindow : public QWidget {
     QSplitter* beside_;
     QSplitter* splitter_;
     std::unique_ptr<GraphChart> chart_;
+    std::unique_ptr<FigureView> figureView_;
     QThread* loading_ = nullptr;
     int headingWidth_ = 0;
     // Calculations shown while the file was being read, which the reading may lack.

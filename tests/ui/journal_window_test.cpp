@@ -1,9 +1,13 @@
 // The journal window on real widgets: calculations newest last, each read whole with its answers
 // standing out, copying the chosen ones or all, clearing only once confirmed, and the
 // application's end untouched.
+#include <QAccessible>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -14,10 +18,13 @@
 #include <optional>
 #include <thread>
 
+#include "picture/picture.h"
 #include "scripted/recorded_calculation.h"
 #include "shell/window_list.h"
 #include "support/journal_desktop.h"
 #include "support/modal_driver.h"
+#include "ui/figure_view.h"
+#include "ui/graph_chart.h"
 #include "ui/qt_text.h"
 #include "ui/record_display.h"
 #include "working/working.h"
@@ -80,6 +87,12 @@ class DiskWatchingDialogs : public kalimbra::ScriptedDialogs {
     }
 };
 
+QAbstractButton* acceptButtonOf(const QDialogButtonBox& buttons) {
+    for (QAbstractButton* button : buttons.buttons())
+        if (buttons.buttonRole(button) == QDialogButtonBox::AcceptRole) return button;
+    return nullptr;
+}
+
 }  // namespace
 
 class JournalWindowTest : public QObject {
@@ -94,6 +107,9 @@ class JournalWindowTest : public QObject {
     void aJournalThatCannotBeWrittenIsSaidOnceAndCalculationsGoOn();
     void theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItHasOne();
     void theChosenCalculationsWorkingShowsUnderItsGraphAndIsCopiedAfterItsMessages();
+    void aCalculationWithoutAGraphShowsItsPictureInstead();
+    void savingProposesANameForWhatIsShown_data();
+    void savingProposesANameForWhatIsShown();
     void readsTheFileOnceAnOpeningAwayFromThePaintingThread();
     void aWindowClosedOrDeletedWhileReadingIsLeftSafely();
     void aMessageIsOnTheDiskBeforeItsBoxWaits();
@@ -312,7 +328,7 @@ void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItH
     edited.steps.back().text += " ";
     JournalDesktop journal;
     journal.keep({recorded("solveSecondDegree", {"2", "-3", "-2"}),
-                  recorded("computeSpeed", {"1000", "Jean"}), recorded("solveFirstDegree", {"x"}),
+                  recorded("lookUpElement", {"Xx"}), recorded("solveFirstDegree", {"x"}),
                   recorded("solveSecondDegree", {"1E300", "1", "1"}), older, edited});
     QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
     QVERIFY(menu);
@@ -499,6 +515,109 @@ void JournalWindowTest::aMessageIsOnTheDiskBeforeItsBoxWaits() {
     const std::vector<std::string> told = kalimbra::messagesOf(dialogs.transcript());
     QCOMPARE(told, std::vector<std::string>{"La solution cherchee est  x= 3"});
     QCOMPARE(dialogs.onDiskWhenTold, told);
+}
+
+// The calculations a graph does not show have a picture in the same place, read out to those who
+// cannot see it and copied like a graph; an equation brings its graph back.
+void JournalWindowTest::aCalculationWithoutAGraphShowsItsPictureInstead() {
+    const kalimbra::CalculationRecord orbit = recorded("computeSpeed", {"400000", "Spoutnik"});
+    JournalDesktop journal;
+    journal.keep({orbit, recorded("solveSecondDegree", {"2", "-3", "-2"}),
+                  recorded("lookUpElement", {"Xx"})});
+    QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    kalimbra::JournalWindow* window = journal.open(menu);
+    QVERIFY(window);
+    auto* panel = window->findChild<QWidget*>(QStringLiteral("graphPanel"));
+    auto* copyImage = window->findChild<QPushButton*>(QStringLiteral("copyImage"));
+    auto* saveImage = window->findChild<QPushButton*>(QStringLiteral("saveImage"));
+    QVERIFY(panel && copyImage && saveImage);
+    const std::optional<kalimbra::Figure> figure =
+        kalimbra::figureOf(*orbit.outcome, kalimbra::FRENCH_FORMAT);
+    QVERIFY2(figure && figure->drawable(), "the orbit has no picture");
+
+    window->selectCalculation(0);
+    QVERIFY(panel->isVisible());
+    kalimbra::FigureView* shown = window->shownFigure();
+    QVERIFY2(shown, "the picture module did not load");
+    QVERIFY(!window->shownChart());
+    QWidget* view = shown->widget();
+    QVERIFY(view->isVisible());
+    // Room for the picture once the window has laid its parts out.
+    QTRY_VERIFY(panel->height() > view->height() && view->width() >= 320);
+    QCOMPARE(view->accessibleDescription(), kalimbra::toQString(figure->description));
+    QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Description),
+             kalimbra::toQString(figure->description));
+    QVERIFY(!window->findChild<QLabel*>(QStringLiteral("graphNote"))->isVisible());
+    QVERIFY(copyImage->isEnabled() && saveImage->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(copyImage, Qt::LeftButton);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QVERIFY(!copied.isNull());
+    QCOMPARE(copied.size(), view->grab().toImage().size());
+
+    window->selectCalculation(1);
+    QVERIFY(panel->isVisible());
+    QVERIFY(window->shownChart());
+    QVERIFY(!window->shownFigure());
+    QVERIFY(!view->isVisible());
+
+    // An element not found: neither a graph nor a picture, and no empty frame.
+    window->selectCalculation(2);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(!window->shownFigure() && !window->shownChart());
+
+    window->selectCalculation(0);
+    QCOMPARE(window->shownFigure(), shown);
+    QVERIFY(!window->shownChart());
+}
+
+void JournalWindowTest::savingProposesANameForWhatIsShown_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("graph") << "solveSecondDegree" << QStringList{"2", "-3", "-2"}
+                           << "graphique.png";
+    QTest::newRow("picture") << "computeSpeed" << QStringList{"400000", "Spoutnik"} << "image.png";
+}
+
+// The file dialog proposes a name for what is shown, and the file saved holds it.
+void JournalWindowTest::savingProposesANameForWhatIsShown() {
+    QFETCH(QString, action);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, name);
+    std::vector<std::string> typed;
+    for (const QString& answer : answers) typed.push_back(answer.toStdString());
+    JournalDesktop journal;
+    journal.keep({recorded(action.toStdString(), typed)});
+    QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    kalimbra::JournalWindow* window = journal.open(menu);
+    QVERIFY(window);
+    const QPixmap shown = window->graphImage();
+    QVERIFY2(!shown.isNull(), "nothing shown to save");
+
+    QTemporaryDir pictures;
+    QString proposed;
+    onNextModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!files || !edit || !buttons || !acceptButtonOf(*buttons)) {
+            dialog->close();
+            return;
+        }
+        proposed = edit->text();
+        files->setDirectory(pictures.path());
+        edit->setText(proposed);
+        QTest::mouseClick(acceptButtonOf(*buttons), Qt::LeftButton);
+        if (dialog->isVisible()) files->reject();
+    });
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("saveImage")), Qt::LeftButton);
+    QCOMPARE(proposed, name);
+    const QImage saved(pictures.filePath(name));
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.size(), shown.toImage().size());
 }
 
 QTEST_MAIN(JournalWindowTest)

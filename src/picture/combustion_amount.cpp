@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/conversions.h"
+#include "working/exact_words.h"
 
 namespace kalimbra {
 
@@ -82,8 +83,7 @@ std::string Amount::text(const NumberFormat& format) const {
     if (!exact) return toText(value, format);
     std::string written = std::to_string(exact->numerator);
     if (exact->denominator != 1) written += "/" + std::to_string(exact->denominator);
-    if (written.front() == '-') written.replace(0, 1, "\u2212");
-    return written;
+    return withMinusSign(written);
 }
 
 Amount operator+(const Amount& a, const Amount& b) {

@@ -6,6 +6,7 @@
 
 #include "graph/plane_view.h"
 #include "picture/complex_plane_text.h"
+#include "working/exact_words.h"
 
 namespace kalimbra {
 namespace {
@@ -149,7 +150,7 @@ std::vector<Label> ComplexPlane::tickNumbers(const NumberFormat& format) const {
     for (const double real :
          ticks((box.left - zero.x) / scale_, (box.right() - HEAD_ROOM - zero.x) / scale_)) {
         if (real == 0) continue;
-        const std::string text = minusSignedText(real, format);
+        const std::string text = shownText(real, format);
         const double width = boxWidth(text, TICK_SIZE);
         labels.push_back(plainLabel(text, {at({real, 0}).x - width / 2, zero.y + 5, width, height},
                                     TICK_SIZE, TICK_TEXT));
@@ -157,7 +158,7 @@ std::vector<Label> ComplexPlane::tickNumbers(const NumberFormat& format) const {
     for (const double imaginary :
          ticks((zero.y - box.bottom()) / scale_, (zero.y - box.top - HEAD_ROOM) / scale_)) {
         if (imaginary == 0) continue;
-        const std::string text = minusSignedText(imaginary, format);
+        const std::string text = shownText(imaginary, format);
         const double width = boxWidth(text, TICK_SIZE);
         labels.push_back(
             plainLabel(text, {zero.x - 6 - width, at({0, imaginary}).y - height / 2, width, height},

@@ -8,6 +8,7 @@
 #include "picture/complex_plane_drawing.h"
 #include "picture/complex_plane_text.h"
 #include "picture/kind_figures.h"
+#include "working/exact_words.h"
 
 namespace kalimbra {
 namespace {
@@ -44,7 +45,7 @@ Argument argumentOf(const ModulusArgumentOutcome& found, ComputedComplex z,
     const double radians =
         computed ? std::atan2(*found.sine, *found.cosine) : std::atan2(z.imaginary, z.real);
     const double degrees = radians * 180 / std::numbers::pi;
-    return {degrees, "arg z \u2248 " + minusSignedText(roundedDegrees(degrees), format) + "\u00B0"};
+    return {degrees, "arg z \u2248 " + shownText(roundedDegrees(degrees), format) + "\u00B0"};
 }
 
 std::string modulusText(const ModulusArgumentOutcome& found, ComputedComplex z,
@@ -53,7 +54,7 @@ std::string modulusText(const ModulusArgumentOutcome& found, ComputedComplex z,
     const double modulus = found.modulus && std::isfinite(*found.modulus)
                                ? *found.modulus
                                : std::hypot(z.real, z.imaginary);
-    return "|z| = " + minusSignedText(modulus, format);
+    return "|z| = " + shownText(modulus, format);
 }
 
 }  // namespace

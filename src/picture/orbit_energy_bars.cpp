@@ -7,6 +7,7 @@
 #include <string>
 
 #include "picture/orbit_page.h"
+#include "working/exact_words.h"
 
 namespace kalimbra::orbit {
 
@@ -57,7 +58,7 @@ void addEnergyBars(Figure& figure, const Energies& energies, double left, double
 
         const double end = down ? zeroY + length : zeroY - length;
         values[i] =
-            labelAt(std::string{bar.name} + " = " + numberText(bar.value, format) + "\u00A0J",
+            labelAt(std::string{bar.name} + " = " + shownText(bar.value, format) + "\u00A0J",
                     {left + 2 * BAR_STEP + BAR_WIDTH + VALUES_GAP, 0});
         values[i].box.top = end - values[i].box.height / 2;
     }

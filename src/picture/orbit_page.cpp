@@ -41,12 +41,6 @@ Label labelCentredOn(std::string text, PagePoint centre, double size) {
     return label;
 }
 
-std::string numberText(double number, const NumberFormat& format) {
-    std::string text = toText(number, format);
-    if (!text.empty() && text.front() == '-') text.replace(0, 1, "−");
-    return text;
-}
-
 void addArrow(Figure& figure, PagePoint from, PagePoint to, Colour colour, bool landmarked) {
     figure.shapes.push_back(Segment{from, to, colour, ARROW_WIDTH, false, true});
     if (!landmarked) return;

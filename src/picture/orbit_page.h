@@ -30,9 +30,6 @@ Label labelAt(std::string text, PagePoint topLeft, double size = TEXT_SIZE);
 /// The same, its box centred on `centre`.
 Label labelCentredOn(std::string text, PagePoint centre, double size = TEXT_SIZE);
 
-/// `number` as the calculation's answer shows it, with a true minus sign.
-std::string numberText(double number, const NumberFormat& format);
-
 /// An arrow from `from` to `to`; with `landmarked`, the landmark "arrow tip" inside its head.
 void addArrow(Figure& figure, PagePoint from, PagePoint to, Colour colour, bool landmarked = true);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "picture/orbit_page.h"
+#include "working/exact_words.h"
 
 namespace kalimbra::orbit {
 
@@ -72,14 +73,14 @@ OrbitScene addEarthAndOrbit(Figure& figure, PagePoint centre, double orbitRadius
     if (ground.y - high.y >= 1) figure.shapes.push_back(Segment{ground, high, INK, 1.5});
 
     figure.shapes.push_back(earthRadiusLabel(
-        "R = " + numberText(earthRadius / 1000, format) + "\u00A0km", centre, disc));
-    Label height = labelCentredOn("h = " + numberText(altitude / 1000, format) + "\u00A0km", {});
+        "R = " + shownText(earthRadius / 1000, format) + "\u00A0km", centre, disc));
+    Label height = labelCentredOn("h = " + shownText(altitude / 1000, format) + "\u00A0km", {});
     height.box.left = centre.x - height.box.width / 2;
     height.box.top = centre.y - orbitRadius - ORBIT_STROKE / 2 - GAP - height.box.height;
     figure.shapes.push_back(height);
 
     if (enlargement > 1) {
-        const std::string factor = "×" + numberText(enlargement, format);
+        const std::string factor = "×" + shownText(enlargement, format);
         Label note = labelCentredOn("Terre agrandie " + factor, {});
         note.box.left = centre.x - note.box.width / 2;
         note.box.top = centre.y + orbitRadius + ORBIT_STROKE / 2 + GAP;

@@ -10,6 +10,7 @@
 #include "picture/orbit_energy_bars.h"
 #include "picture/orbit_page.h"
 #include "picture/orbit_scene.h"
+#include "working/exact_words.h"
 
 namespace kalimbra {
 
@@ -53,7 +54,7 @@ Figure blankPage() {
 
 std::string withUnit(std::string_view name, double value, std::string_view unit,
                      const NumberFormat& format) {
-    return std::string{name} + " = " + numberText(value, format) + "\u00A0" + std::string{unit};
+    return std::string{name} + " = " + shownText(value, format) + "\u00A0" + std::string{unit};
 }
 
 // Minutes, hours and days, where seconds alone say little to a student.
@@ -92,7 +93,7 @@ void addAcceleration(Figure& figure, PagePoint satellite, const std::string& tex
 }
 
 std::string kilometres(double metres, const NumberFormat& format) {
-    return numberText(metres / 1000, format) + "\u00A0km";
+    return shownText(metres / 1000, format) + "\u00A0km";
 }
 
 std::optional<Figure> speedFigure(const SatelliteOutcome& found, double earthRadius,

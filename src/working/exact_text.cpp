@@ -115,6 +115,20 @@ std::string radicalText(const Radical& value) {
     return "(" + numerator + ")/" + denominator.get_str();
 }
 
+std::string angleText(const mpq_class& overPi) {
+    if (overPi == 0) return "0";
+    const mpz_class numerator = abs(overPi.get_num());
+    std::string text = overPi < 0 ? std::string{MINUS} : "";
+    if (numerator != 1) text += numerator.get_str();
+    text += "π";
+    if (overPi.get_den() != 1) text += "/" + overPi.get_den().get_str();
+    return text;
+}
+
+std::string angleOverPiText(const Rational& overPi) {
+    return angleText(exactOf(overPi));
+}
+
 std::string radicalDecimalText(const Radical& value, const NumberFormat& format) {
     const mpq_class rational = exactOf(value.rational);
     const mpq_class coefficient = exactOf(value.coefficient);

@@ -32,17 +32,6 @@ std::string answerFailure(const Outcome& outcome, const ModulusArgumentOutcome& 
     return endingSentence(outcome.ending);
 }
 
-// "π/2", "−3π/4", "0".
-std::string angleText(const mpq_class& overPi) {
-    if (overPi == 0) return "0";
-    const mpz_class numerator = abs(overPi.get_num());
-    std::string text = overPi < 0 ? std::string{MINUS} : "";
-    if (numerator != 1) text += numerator.get_str();
-    text += "π";
-    if (overPi.get_den() != 1) text += "/" + overPi.get_den().get_str();
-    return text;
-}
-
 struct Angle {
     std::string reason;
     std::optional<mpq_class> overPi;  // none: not a special angle

@@ -328,7 +328,7 @@ void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItH
     edited.steps.back().text += " ";
     JournalDesktop journal;
     journal.keep({recorded("solveSecondDegree", {"2", "-3", "-2"}),
-                  recorded("lookUpElement", {"Xx"}), recorded("solveFirstDegree", {"x"}),
+                  recorded("computeSpeed", {"abc"}), recorded("solveFirstDegree", {"x"}),
                   recorded("solveSecondDegree", {"1E300", "1", "1"}), older, edited});
     QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
     QVERIFY(menu);
@@ -362,8 +362,8 @@ void JournalWindowTest::theChosenCalculationsGraphShowsBesideTheListAndOnlyIfItH
     QVERIFY(panel->isVisible());
     QVERIFY(window->shownChart());
 
-    // No graph and no empty frame for a calculation that has none, or that failed, or that was
-    // changed since it was kept without its outcome.
+    // No graph and no empty frame for a calculation that failed, or that was changed since it
+    // was kept without its outcome.
     for (const int index : {1, 2, 5}) {
         window->selectCalculation(index);
         QVERIFY(!panel->isVisible());
@@ -523,7 +523,7 @@ void JournalWindowTest::aCalculationWithoutAGraphShowsItsPictureInstead() {
     const kalimbra::CalculationRecord orbit = recorded("computeSpeed", {"400000", "Spoutnik"});
     JournalDesktop journal;
     journal.keep({orbit, recorded("solveSecondDegree", {"2", "-3", "-2"}),
-                  recorded("lookUpElement", {"Xx"})});
+                  recorded("computeSpeed", {"abc"})});
     QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
     QVERIFY(menu);
     kalimbra::JournalWindow* window = journal.open(menu);
@@ -562,7 +562,7 @@ void JournalWindowTest::aCalculationWithoutAGraphShowsItsPictureInstead() {
     QVERIFY(!window->shownFigure());
     QVERIFY(!view->isVisible());
 
-    // An element not found: neither a graph nor a picture, and no empty frame.
+    // A calculation that failed: neither a graph nor a picture, and no empty frame.
     window->selectCalculation(2);
     QVERIFY(!panel->isVisible());
     QVERIFY(!window->shownFigure() && !window->shownChart());

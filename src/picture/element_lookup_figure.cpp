@@ -1,5 +1,6 @@
 // The picture of an element lookup: the periodic table, families shaded, the element found
 // highlighted and its card in the empty space above the transition metals.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -108,8 +109,10 @@ void drawCell(Figure& figure, const Element& element, bool highlighted) {
     figure.shapes.push_back(
         label(number, {cell.left + 2, cell.top + 1, labelWidth(number, NUMBER_SIZE), NUMBER_SIZE},
               NUMBER_SIZE, ink, Label::Align::Start));
+    // The symbol has the cell's width: a font whose letters run wider than the reckoning keeps
+    // its size.
     const std::string symbol{element.symbol};
-    const double symbolWidth = labelWidth(symbol, SYMBOL_SIZE);
+    const double symbolWidth = std::max(labelWidth(symbol, SYMBOL_SIZE), cell.width - 2);
     figure.shapes.push_back(label(
         symbol, {cell.centre().x - symbolWidth / 2, cell.top + 11, symbolWidth, SYMBOL_SIZE + 1},
         SYMBOL_SIZE, ink, Label::Align::Centre, highlighted));

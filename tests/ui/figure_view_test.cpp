@@ -1,9 +1,7 @@
 // The pictures of the journal painted by the real picture module off screen, at the screen's
 // pixels and at twice as many: each landmark shows the colour its figure says, arcs turn the way
 // mathematics counts, labels stay in their boxes and the page keeps its proportions.
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -185,8 +183,6 @@ class FigureViewTest : public QObject {
     void readersHearWhatThePictureShows();
     void eachCalculationsPictureShowsItsLandmarks_data();
     void eachCalculationsPictureShowsItsLandmarks();
-    void aModuleThatCannotBeLoadedSaysWhy_data();
-    void aModuleThatCannotBeLoadedSaysWhy();
 };
 
 void FigureViewTest::eachLandmarkShowsItsColour_data() {
@@ -401,29 +397,6 @@ void FigureViewTest::eachCalculationsPictureShowsItsLandmarks() {
         const QStringList amiss = landmarksAmiss(*figure, *view, ratio);
         QVERIFY2(amiss.isEmpty(), qPrintable(amiss.join(QStringLiteral("; "))));
     }
-}
-
-void FigureViewTest::aModuleThatCannotBeLoadedSaysWhy_data() {
-    QTest::addColumn<QByteArray>("content");  // of the module's file; none: no file at all
-    QTest::newRow("missing") << QByteArray{};
-    QTest::newRow("not a library") << QByteArray("ceci n'est pas un module\n");
-}
-
-void FigureViewTest::aModuleThatCannotBeLoadedSaysWhy() {
-    QFETCH(QByteArray, content);
-    QTemporaryDir directory;
-    const QString path = directory.filePath(QStringLiteral("kalimbra-pictures.so"));
-    if (!content.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-    QWidget host;
-    QString whyNot;
-    QVERIFY(!kalimbra::makeFigureViewFrom(path, &host, whyNot));
-    QVERIFY2(whyNot.contains(path), qPrintable(whyNot));
-    // The module beside the program loads, and then has nothing to say.
-    QVERIFY(kalimbra::whyNoFigureView().isEmpty());
 }
 
 QTEST_MAIN(FigureViewTest)

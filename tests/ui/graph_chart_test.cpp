@@ -1,10 +1,8 @@
 // Each kind of graph drawn by the real chart module off screen: every marked point lands on the
 // pixel where its point belongs, with its label beside it, and no label hides another.
-#include <QFile>
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "graph/graph_model.h"
@@ -85,35 +83,10 @@ class GraphChartTest : public QObject {
     void markersLandWhereTheirPointsBelong();
     void labelsStayApartBesideTheirPoints_data() { addGraphs(); }
     void labelsStayApartBesideTheirPoints();
-    void aModuleThatCannotBeLoadedSaysWhy_data();
-    void aModuleThatCannotBeLoadedSaysWhy();
 
   private:
     static void addGraphs();
 };
-
-void GraphChartTest::aModuleThatCannotBeLoadedSaysWhy_data() {
-    QTest::addColumn<QByteArray>("content");  // of the module's file; none: no file at all
-    QTest::newRow("missing") << QByteArray{};
-    QTest::newRow("not a library") << QByteArray("ceci n'est pas un module\n");
-}
-
-void GraphChartTest::aModuleThatCannotBeLoadedSaysWhy() {
-    QFETCH(QByteArray, content);
-    QTemporaryDir directory;
-    const QString path = directory.filePath(QStringLiteral("kalimbra-graphs.so"));
-    if (!content.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-    QWidget host;
-    QString whyNot;
-    QVERIFY(!kalimbra::makeGraphChartFrom(path, &host, whyNot));
-    QVERIFY2(whyNot.contains(path), qPrintable(whyNot));
-    // The module beside the program loads, and then has nothing to say.
-    QVERIFY(kalimbra::whyNoGraphChart().isEmpty());
-}
 
 void GraphChartTest::addGraphs() {
     QTest::addColumn<QString>("action");

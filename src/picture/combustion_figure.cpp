@@ -103,19 +103,20 @@ Label label(Runs runs, PageBox box, double size, Label::Align align = Label::Ali
     return written;
 }
 
-Label plainLabel(const std::string& text, double left, double top, double size, double height) {
-    return label({{text, TextRun::Position::Normal}}, {left, top, labelWidth(text, size), height},
-                 size, Label::Align::Start);
+// A line of ink from its top left corner, as wide as its text.
+Label inkLabel(const std::string& text, double left, double top, double size, double height) {
+    return plainLabel(text, {left, top, labelWidth(text, size), height}, size, INK,
+                      Label::Align::Start);
 }
 
 // The legend of the two colours, at the right end of the row at `top`.
 void addLegend(Figure& figure, double top) {
-    figure.shapes.push_back(plainLabel("Atomes de chaque élément", MARGIN, top, 13, 18));
+    figure.shapes.push_back(inkLabel("Atomes de chaque élément", MARGIN, top, 13, 18));
     double right = PAGE_WIDTH - MARGIN;
     for (const auto& [text, colour] :
          {std::pair{"produits", PRODUCTS_COLOUR}, std::pair{"réactifs", REACTANTS_COLOUR}}) {
         const double width = labelWidth(text, COUNT_SIZE);
-        figure.shapes.push_back(plainLabel(text, right - width, top + 1, COUNT_SIZE, 16));
+        figure.shapes.push_back(inkLabel(text, right - width, top + 1, COUNT_SIZE, 16));
         figure.shapes.push_back(Rectangle{{right - width - 16, top + 3, 12, 12}, {}, colour, 1});
         right -= width + 30;
     }
@@ -189,7 +190,7 @@ std::optional<Figure> combustionFigure(Ending ending, const CombustionOutcome& f
                 barRight += length;
             }
             figure.shapes.push_back(
-                plainLabel(count.text(format), barRight + 6, barTop, COUNT_SIZE, BAR_HEIGHT));
+                inkLabel(count.text(format), barRight + 6, barTop, COUNT_SIZE, BAR_HEIGHT));
         }
         counted += (counted.empty() ? "" : ", ") + elementName(atoms.element) + " " +
                    atoms.reactants.text(format) + " et " + atoms.products.text(format);

@@ -34,17 +34,6 @@ bool drawable(double part) {
     return std::isfinite(part) && std::abs(part) <= LARGEST_PLANE_PART;
 }
 
-Label plainLabel(std::string text, PageBox box, double size, Colour colour,
-                 Label::Align align = Label::Align::Centre) {
-    Label label;
-    label.runs = {{std::move(text), TextRun::Position::Normal}};
-    label.box = box;
-    label.size = size;
-    label.colour = colour;
-    label.align = align;
-    return label;
-}
-
 // A box just wide enough for the text, and a little more so that the painter need not shrink it.
 double boxWidth(const std::string& text, double size) {
     return labelWidth(text, size) + 4;

@@ -24,16 +24,6 @@ double distance(PagePoint a, PagePoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-Label textLabel(std::string text, PageBox box, double size, Colour colour, bool bold) {
-    Label label;
-    label.runs = {{std::move(text), TextRun::Position::Normal}};
-    label.box = box;
-    label.size = size;
-    label.colour = colour;
-    label.bold = bold;
-    return label;
-}
-
 bool within(const PageBox& page, const std::vector<PagePoint>& points) {
     const PageBox inner{page.left + ARC_EDGE, page.top + ARC_EDGE, page.width - 2 * ARC_EDGE,
                         page.height - 2 * ARC_EDGE};
@@ -115,8 +105,8 @@ Figure PlaneDrawing::finish(const NumberFormat& format, std::string description)
         const double width = labelWidth(pending.text, PLANE_LABEL_SIZE) + 6;
         const double height = PLANE_LABEL_SIZE + 3;
         const PageBox box = placer.place(pending.anchor, pending.towards, width, height);
-        labels.push_back(
-            textLabel(pending.text, box, PLANE_LABEL_SIZE, pending.colour, pending.bold));
+        labels.push_back(plainLabel(pending.text, box, PLANE_LABEL_SIZE, pending.colour,
+                                    Label::Align::Centre, pending.bold));
     }
     // A tick's number gives way to the labels and to the arrows and arcs.
     for (const Label& tick : ticks)

@@ -42,11 +42,6 @@ constexpr int LAST_ACTINIDE = 103;
 constexpr std::string_view DASH = "\u2013";
 constexpr std::string_view NO_BREAK = "\u00A0";
 
-Label label(std::string text, PageBox box, double size, Colour colour,
-            Label::Align align = Label::Align::Centre, bool bold = false) {
-    return Label{{{std::move(text), TextRun::Position::Normal}}, box, size, colour, bold, align};
-}
-
 // `text` cut short with an ellipsis where it would be wider than `width`, between characters.
 std::string fitted(std::string_view text, double size, double width) {
     if (labelWidth(text, size) <= width) return std::string{text};
@@ -106,14 +101,14 @@ void drawCell(Figure& figure, const Element& element, bool highlighted) {
     const Colour ink = highlighted ? WHITE : INK;
     figure.shapes.push_back(Rectangle{cell, WHITE, fill, 1});
     const std::string number = std::to_string(element.atomicNumber);
-    figure.shapes.push_back(
-        label(number, {cell.left + 2, cell.top + 1, labelWidth(number, NUMBER_SIZE), NUMBER_SIZE},
-              NUMBER_SIZE, ink, Label::Align::Start));
+    figure.shapes.push_back(plainLabel(
+        number, {cell.left + 2, cell.top + 1, labelWidth(number, NUMBER_SIZE), NUMBER_SIZE},
+        NUMBER_SIZE, ink, Label::Align::Start));
     // The symbol has the cell's width: a font whose letters run wider than the reckoning keeps
     // its size.
     const std::string symbol{element.symbol};
     const double symbolWidth = std::max(labelWidth(symbol, SYMBOL_SIZE), cell.width - 2);
-    figure.shapes.push_back(label(
+    figure.shapes.push_back(plainLabel(
         symbol, {cell.centre().x - symbolWidth / 2, cell.top + 11, symbolWidth, SYMBOL_SIZE + 1},
         SYMBOL_SIZE, ink, Label::Align::Centre, highlighted));
 }
@@ -129,13 +124,14 @@ void drawSeriesPlace(Figure& figure, int row, int first, int last, ElementFamily
     const std::string symbols =
         std::string{firstElement->symbol} + std::string{DASH} + std::string{lastElement->symbol};
     const double symbolsWidth = labelWidth(symbols, NUMBER_SIZE);
-    figure.shapes.push_back(label(symbols,
-                                  {marker.centre().x - symbolsWidth / 2,
-                                   marker.centre().y - NUMBER_SIZE / 2, symbolsWidth, NUMBER_SIZE},
-                                  NUMBER_SIZE, INK));
+    figure.shapes.push_back(
+        plainLabel(symbols,
+                   {marker.centre().x - symbolsWidth / 2, marker.centre().y - NUMBER_SIZE / 2,
+                    symbolsWidth, NUMBER_SIZE},
+                   NUMBER_SIZE, INK));
     const PageBox seriesRow = cellAt(row + 2, 0);
     const std::string numbers = std::to_string(first) + std::string{DASH} + std::to_string(last);
-    figure.shapes.push_back(label(
+    figure.shapes.push_back(plainLabel(
         numbers, {LEFT, seriesRow.centre().y - LEGEND_SIZE / 2, 3 * CELL_WIDTH - 4, LEGEND_SIZE},
         LEGEND_SIZE, INK, Label::Align::End));
 }
@@ -147,8 +143,9 @@ void drawLegend(Figure& figure) {
         const double top = LEGEND_TOP + static_cast<double>(i % 5) * LEGEND_ROW;
         figure.shapes.push_back(Rectangle{{left, top + 2, 11, 11}, SWATCH_EDGE, shade.fill, 1});
         const std::string name{shade.name};
-        figure.shapes.push_back(label(name, {left + 15, top + 1, labelWidth(name, LEGEND_SIZE), 13},
-                                      LEGEND_SIZE, INK, Label::Align::Start));
+        figure.shapes.push_back(plainLabel(name,
+                                           {left + 15, top + 1, labelWidth(name, LEGEND_SIZE), 13},
+                                           LEGEND_SIZE, INK, Label::Align::Start));
     }
 }
 
@@ -169,8 +166,8 @@ void cardLine(Figure& figure, std::string_view text, PagePoint at, double width,
               double height, bool bold = false) {
     if (text.empty()) return;
     const std::string shown = fitted(printable(text), size, width);
-    figure.shapes.push_back(label(shown, {at.x, at.y, labelWidth(shown, size), height}, size, INK,
-                                  Label::Align::Start, bold));
+    figure.shapes.push_back(plainLabel(shown, {at.x, at.y, labelWidth(shown, size), height}, size,
+                                       INK, Label::Align::Start, bold));
 }
 
 std::string placeText(const PeriodicPlace& place) {

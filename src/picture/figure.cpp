@@ -41,6 +41,11 @@ std::string Label::text() const {
     return whole;
 }
 
+Label plainLabel(std::string text, PageBox box, double size, Colour colour, Label::Align align,
+                 bool bold) {
+    return Label{{{std::move(text), TextRun::Position::Normal}}, box, size, colour, bold, align};
+}
+
 Figure noteFigure(std::string note) {
     Figure figure;
     figure.note = std::move(note);

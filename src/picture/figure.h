@@ -111,6 +111,10 @@ struct Label {
     friend bool operator==(const Label&, const Label&) = default;
 };
 
+/// A label of one run of `text` on the line.
+Label plainLabel(std::string text, PageBox box, double size, Colour colour,
+                 Label::Align align = Label::Align::Centre, bool bold = false);
+
 using Shape = std::variant<Segment, Circle, Arc, Rectangle, Label>;
 
 /// A point the picture is about (the tip of an arrow, the element found, a point of the orbit)

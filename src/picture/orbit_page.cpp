@@ -23,14 +23,9 @@ PagePoint onCircle(PagePoint centre, double radius, double degrees) {
 }
 
 Label labelAt(std::string text, PagePoint topLeft, double size) {
-    Label label;
     const double width = labelWidth(text, size) + LABEL_PADDING;
-    label.runs = {{std::move(text), TextRun::Position::Normal}};
-    label.box = {topLeft.x, topLeft.y, width, size + LABEL_PADDING};
-    label.size = size;
-    label.colour = INK;
-    label.align = Label::Align::Start;
-    return label;
+    return plainLabel(std::move(text), {topLeft.x, topLeft.y, width, size + LABEL_PADDING}, size,
+                      INK, Label::Align::Start);
 }
 
 Label labelCentredOn(std::string text, PagePoint centre, double size) {

@@ -1,8 +1,9 @@
 // Arbitrary bytes as a journal file, read as the journal window reads it: each record with the
 // outcome it keeps, or the one its calculation states when run again on its answers, in a comma
-// and a full-stop format, then the graph of that outcome. A kept outcome is within the bounds and
-// comes back the same from its JSON; a record run again holds exactly what its calculation asked
-// and told; every graph is sound (graph_soundness.h).
+// and a full-stop format, then the graph and the picture of that outcome. A kept outcome is within
+// the bounds and comes back the same from its JSON; a record run again holds exactly what its
+// calculation asked and told; every graph is sound (graph_soundness.h), and every picture
+// (support/figure_soundness.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +15,9 @@
 #include "graph_soundness.h"
 #include "journal/journal_contents.h"
 #include "journal/outcome_json.h"
+#include "picture/picture.h"
 #include "shell/replayed_outcome.h"
+#include "support/figure_soundness.h"
 
 namespace {
 
@@ -43,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 shown.outcome = kalimbra::replayedOutcome(shown.action, shown.steps, *format);
             if (const auto graph = kalimbra::graphOf(shown, *format))
                 kalimbra::fuzzing::requireSoundGraph(*graph);
+            if (!shown.outcome) continue;
+            if (const auto figure = kalimbra::figureOf(*shown.outcome, *format))
+                check(kalimbra::figure_checks::figureFaults(*figure).empty());
         }
     }
     return 0;

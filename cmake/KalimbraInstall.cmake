@@ -6,7 +6,7 @@ set(KALIMBRA_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 # The program looks for the chart and picture modules at ../lib/kalimbra-plus from its own folder.
 install(TARGETS kalimbra RUNTIME DESTINATION bin)
-install(TARGETS kalimbra_graphs kalimbra_figure_view LIBRARY DESTINATION ${KALIMBRA_GRAPHS_MODULE_DIR})
+install(TARGETS kalimbra_graphs kalimbra_figure_view kalimbra_print LIBRARY DESTINATION ${KALIMBRA_GRAPHS_MODULE_DIR})
 install(FILES ${KALIMBRA_PACKAGING_DIR}/${KALIMBRA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

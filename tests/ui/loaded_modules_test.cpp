@@ -1,5 +1,5 @@
-// The modules the program loads on demand, the charts' and the pictures': each loads from beside
-// the program, and one that cannot be loaded says why.
+// The modules the program loads on demand, the charts', the pictures' and the printer's: each
+// loads from beside the program, and one that cannot be loaded says why.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,6 +8,7 @@
 
 #include "ui/figure_view.h"
 #include "ui/graph_chart.h"
+#include "ui/handout_printer.h"
 
 namespace {
 
@@ -45,6 +46,19 @@ LoadedModule pictures() {
             [] { return kalimbra::whyNoFigureView(); }};
 }
 
+LoadedModule printing() {
+    return {"kalimbra-print.so",
+            [](const QString& path, QWidget*, QString& whyNot) {
+                return std::unique_ptr<kalimbra::HandoutPrinter>(
+                           kalimbra::makeHandoutPrinterFrom(path, whyNot)) != nullptr;
+            },
+            [](QWidget*) {
+                return std::unique_ptr<kalimbra::HandoutPrinter>(kalimbra::makeHandoutPrinter()) !=
+                       nullptr;
+            },
+            [] { return kalimbra::whyNoHandoutPrinter(); }};
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(LoadedModule)
@@ -66,6 +80,7 @@ void LoadedModulesTest::addModules() {
     QTest::addColumn<LoadedModule>("module");
     QTest::newRow("charts") << charts();
     QTest::newRow("pictures") << pictures();
+    QTest::newRow("printing") << printing();
 }
 
 void LoadedModulesTest::eachModuleLoadsFromBesideTheProgram_data() {
@@ -82,7 +97,7 @@ void LoadedModulesTest::eachModuleLoadsFromBesideTheProgram() {
 void LoadedModulesTest::aModuleThatCannotBeLoadedSaysWhy_data() {
     QTest::addColumn<LoadedModule>("module");
     QTest::addColumn<QByteArray>("content");  // of the module's file; none: no file at all
-    for (const LoadedModule& module : {charts(), pictures()}) {
+    for (const LoadedModule& module : {charts(), pictures(), printing()}) {
         QTest::addRow("%s missing", module.fileName) << module << QByteArray{};
         QTest::addRow("%s not a library", module.fileName)
             << module << QByteArray("ceci n'est pas un module\n");

@@ -245,6 +245,7 @@ class HandoutPrinterTest : public QObject {
     void aCalculationTallerThanAPageFlowsOntoTheNext();
     void aPathThatCannotBeWrittenLeavesNothing_data();
     void aPathThatCannotBeWrittenLeavesNothing();
+    void aFailedWriteLeavesTheFileThatWasThere_data();
     void aFailedWriteLeavesTheFileThatWasThere();
     void aCancelledPrintDialogPrintsNothing();
 
@@ -390,7 +391,14 @@ void HandoutPrinterTest::aPathThatCannotBeWrittenLeavesNothing() {
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
+void HandoutPrinterTest::aFailedWriteLeavesTheFileThatWasThere_data() {
+    QTest::addColumn<qint64>("room");  // bytes a file may take before the disk is full
+    QTest::newRow("full from the start") << qint64(256);
+    QTest::newRow("full on the last byte") << QFileInfo(pdf_).size() - 1;
+}
+
 void HandoutPrinterTest::aFailedWriteLeavesTheFileThatWasThere() {
+    QFETCH(qint64, room);
     QTemporaryDir folder;
     const QString path = folder.filePath("journal.pdf");
     const QByteArray before("%PDF-1.4 le journal de la veille\n");
@@ -402,7 +410,7 @@ void HandoutPrinterTest::aFailedWriteLeavesTheFileThatWasThere() {
     QString whyNot;
     bool written = true;
     {
-        const FileSizeLimit fullDisk(1000);
+        const FileSizeLimit fullDisk{rlim_t(room)};
         written = printer_->exportPdf(job_, path, whyNot);
     }
     QVERIFY(!written);

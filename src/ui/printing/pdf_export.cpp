@@ -58,7 +58,10 @@ bool exportHandoutPdf(const PrintJob& job, const QString& path, QString& whyNot)
         whyNot = failure(path, QStringLiteral("les pages n’ont pas pu être dessinées"));
         return false;
     }
-    if (!file.commit()) {
+    // The last bytes wait in the file's buffer: commit() would rename the file even when they
+    // cannot be written, so they are written first.
+    if (!file.flush() || !file.commit()) {
+        file.cancelWriting();
         whyNot = failure(path, QStringLiteral("l’écriture du fichier a échoué, le disque est "
                                               "peut-être plein"));
         return false;

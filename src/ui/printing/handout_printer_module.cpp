@@ -1,5 +1,7 @@
 // The print module: a handout laid out on A4 pages and painted into a PDF or onto a printer.
 #include "ui/handout_printer.h"
+#include "ui/printing/pdf_export.h"
+#include "ui/printing/print_dialog.h"
 
 namespace kalimbra {
 
@@ -7,11 +9,12 @@ namespace {
 
 class QtHandoutPrinter : public HandoutPrinter {
   public:
-    bool exportPdf(const PrintJob&, const QString&, QString& whyNot) override {
-        whyNot = QStringLiteral("not yet");
-        return false;
+    bool exportPdf(const PrintJob& job, const QString& path, QString& whyNot) override {
+        return exportHandoutPdf(job, path, whyNot);
     }
-    bool print(const PrintJob&, QWidget*) override { return false; }
+    bool print(const PrintJob& job, QWidget* parent) override {
+        return printHandoutWithDialog(job, parent);
+    }
 };
 
 }  // namespace

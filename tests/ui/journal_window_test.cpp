@@ -95,17 +95,6 @@ QAbstractButton* acceptButtonOf(const QDialogButtonBox& buttons) {
     return nullptr;
 }
 
-// The buttons of `window` in the order the Tab key reaches them, from `first`.
-QStringList buttonsInTabOrder(QWidget* first) {
-    QStringList names;
-    QWidget* each = first;
-    do {
-        if (qobject_cast<QPushButton*>(each)) names << each->objectName();
-        each = each->nextInFocusChain();
-    } while (each && each != first);
-    return names;
-}
-
 // The PDF and PostScript files of the folders a print to a file would write in.
 QStringList printedFiles() {
     QStringList found;
@@ -646,7 +635,8 @@ void JournalWindowTest::savingProposesANameForWhatIsShown() {
     QCOMPARE(saved.size(), shown.toImage().size());
 }
 
-// Both act on the chosen calculations, as « Copier » does: there must be one.
+// Both act on the chosen calculations, as « Copier » does: there must be one. (Their place in
+// the Tab order is the screen test's.)
 void JournalWindowTest::printingAndExportingStandAfterCopyingOnceThereIsACalculation() {
     kalimbra::JournalWindow window{
         [] { return std::vector<kalimbra::CalculationRecord>{}; }, {}, kalimbra::FRENCH_FORMAT, {}};
@@ -669,8 +659,6 @@ void JournalWindowTest::printingAndExportingStandAfterCopyingOnceThereIsACalcula
         QVERIFY(copy->geometry().right() < button->geometry().left());
         QVERIFY(button->geometry().right() < clear->geometry().left());
     }
-    QCOMPARE(buttonsInTabOrder(copy).mid(0, 5),
-             (QStringList{"copy", "print", "exportPdf", "clear", "close"}));
 
     window.showRecord(recorded("solveFirstDegree", {"2", "-6"}));
     for (const auto& each : added)

@@ -58,6 +58,9 @@ class PictureViews {
         // A chart lays out its plot and its labels from events posted by its drawing.
         QCoreApplication::sendPostedEvents();
         painter.save();
+        // The view paints inside the target alone; a clip of the caller's, once scaled, would be
+        // mapped wrongly by render() and cut off what lies beyond the graph's curves.
+        painter.setClipping(false);
         painter.translate(target.topLeft());
         painter.scale(target.width() / size.width(), target.height() / size.height());
         view->render(&painter, QPoint(), QRegion(),

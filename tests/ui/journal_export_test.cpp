@@ -122,10 +122,13 @@ std::optional<QByteArray> outputOf(const QString& program, const QStringList& ar
     return process.readAllStandardOutput();
 }
 
-// One space for any run of spaces and line breaks, so that lines wrapped on the page read as
-// they were written.
+// Without spaces and line breaks: pdftotext guesses them from the gaps between letters, and a
+// line wrapped on the page breaks where the text had a space.
 QString flattened(const QString& text) {
-    return text.simplified();
+    QString kept;
+    for (const QChar c : text)
+        if (!c.isSpace()) kept += c;
+    return kept;
 }
 
 QAbstractButton* acceptButtonOf(const QDialogButtonBox& buttons) {
@@ -190,6 +193,8 @@ void JournalExportTest::eachPictureIsPaintedWholeWhereThePagePutsIt() {
         // Smaller than the picture, off the page's corner, in its proportions.
         const QRectF target{QPointF{60, 120}, picture->size.scaled(300, 300, Qt::KeepAspectRatio)};
         QPainter painter(&page);
+        // As the page clips each piece to its place.
+        painter.setClipRect(target, Qt::IntersectClip);
         picture->paint(painter, target);
         painter.end();
         const QRect painted = paintedArea(page);
@@ -212,6 +217,8 @@ void JournalExportTest::theExportedDocumentHoldsEachCalculationAndItsPicture() {
     QVERIFY(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("calculs.pdf"));
+    // Every calculation, as the newest alone is chosen on opening.
+    QTest::keyClick(kalimbra::testing::entriesOf(window), Qt::Key_A, Qt::ControlModifier);
 
     QString told;
     QPointer<QObject> telling;
@@ -274,7 +281,7 @@ void JournalExportTest::theExportedDocumentHoldsEachCalculationAndItsPicture() {
         QDir(folder.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
     QCOMPARE(images.size(), pages.captured(1).toInt());
     for (const kalimbra::CalculationRecord& record : records) {
-        const QString heading = kalimbra::shownWhen(record.when);
+        const QString heading = flattened(kalimbra::shownWhen(record.when));
         qsizetype page = 0;
         while (page < flatPages.size() && !flatPages[page].contains(heading)) ++page;
         QVERIFY2(page < static_cast<qsizetype>(images.size()), record.action.c_str());

@@ -5,6 +5,7 @@
 #include "ui/journal_window.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -33,6 +34,8 @@
 #include "ui/calculation_list_model.h"
 #include "ui/figure_view.h"
 #include "ui/graph_chart.h"
+#include "ui/handout_printer.h"
+#include "ui/journal_print_job.h"
 #include "ui/never_minimised.h"
 #include "ui/qt_text.h"
 #include "ui/whole_on_screen.h"
@@ -59,6 +62,8 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
       entries_(new QTreeView(this)),
       details_(new QTextEdit(this)),
       copyButton_(new QPushButton(QString::fromUtf8(COPY_BUTTON), this)),
+      printButton_(new QPushButton(QString::fromUtf8(PRINT_BUTTON), this)),
+      exportButton_(new QPushButton(QString::fromUtf8(EXPORT_PDF_BUTTON), this)),
       clearButton_(new QPushButton(QString::fromUtf8(CLEAR_BUTTON), this)),
       graphPanel_(new QWidget(this)),
       graphNote_(new QLabel(graphPanel_)),
@@ -155,15 +160,23 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
 
     auto* closeButton = new QPushButton(QString::fromUtf8(CLOSE_BUTTON), this);
     copyButton_->setObjectName(QStringLiteral("copy"));
+    printButton_->setObjectName(QStringLiteral("print"));
+    exportButton_->setObjectName(QStringLiteral("exportPdf"));
     clearButton_->setObjectName(QStringLiteral("clear"));
     closeButton->setObjectName(QStringLiteral("close"));
     connect(copyButton_, &QPushButton::clicked, this, &JournalWindow::copySelection);
+    connect(printButton_, &QPushButton::clicked, this, &JournalWindow::printChosen);
+    connect(exportButton_, &QPushButton::clicked, this, &JournalWindow::exportChosen);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            &JournalWindow::printChosen);
     connect(clearButton_, &QPushButton::clicked, this, &JournalWindow::clearAfterAsking);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copyButton_);
+    buttons->addWidget(printButton_);
+    buttons->addWidget(exportButton_);
     buttons->addWidget(clearButton_);
     buttons->addStretch();
     buttons->addWidget(closeButton);
@@ -184,7 +197,9 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
     setTabOrder(copyImage_, saveImage_);
     setTabOrder(saveImage_, working_);
     setTabOrder(working_, copyButton_);
-    setTabOrder(copyButton_, clearButton_);
+    setTabOrder(copyButton_, printButton_);
+    setTabOrder(printButton_, exportButton_);
+    setTabOrder(exportButton_, clearButton_);
     setTabOrder(clearButton_, closeButton);
     updateButtons();
     resize(DEFAULT_SIZE);
@@ -291,6 +306,8 @@ void JournalWindow::fitHeadingColumn() {
 void JournalWindow::updateButtons() {
     const bool any = model_->rowCount() > 0;
     copyButton_->setEnabled(any);
+    printButton_->setEnabled(any);
+    exportButton_->setEnabled(any);
     clearButton_->setEnabled(any && !loading_);
 }
 
@@ -323,7 +340,8 @@ void JournalWindow::showCalculation(int row) {
     showBesideIfAny();
 }
 
-QString JournalWindow::selectionAsText() const {
+// The selected calculations, or every one when none is selected, oldest first.
+std::vector<CalculationRecord> JournalWindow::chosenRecords() const {
     const std::vector<CalculationRecord>& records = model_->records();
     std::vector<int> chosen;
     for (const QModelIndex& index : entries_->selectionModel()->selectedRows())
@@ -331,12 +349,17 @@ QString JournalWindow::selectionAsText() const {
     if (chosen.empty())
         for (std::size_t i = 0; i < records.size(); ++i) chosen.push_back(static_cast<int>(i));
     std::sort(chosen.begin(), chosen.end());
+    std::vector<CalculationRecord> picked;
+    for (const int index : chosen)
+        if (index >= 0 && static_cast<std::size_t>(index) < records.size())
+            picked.push_back(records[static_cast<std::size_t>(index)]);
+    return picked;
+}
+
+QString JournalWindow::selectionAsText() const {
     QString text;
-    for (const int index : chosen) {
-        if (index < 0 || static_cast<std::size_t>(index) >= records.size()) continue;
-        const CalculationRecord& record = records[static_cast<std::size_t>(index)];
+    for (const CalculationRecord& record : chosenRecords())
         text += recordWithWorkingAsText(record, format_);
-    }
     return text;
 }
 
@@ -353,6 +376,50 @@ bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void JournalWindow::copySelection() const {
     QGuiApplication::clipboard()->setText(selectionAsText());
+}
+
+// Made once and kept; when the module cannot be loaded, the user is told why, each time.
+HandoutPrinter* JournalWindow::printer() {
+    if (!printer_) printer_.reset(makeHandoutPrinter());
+    if (printer_) return printer_.get();
+    QMessageBox failure(QMessageBox::NoIcon, toQString(APPLICATION_TITLE),
+                        QString::fromUtf8(NO_PRINTING) + QLatin1Char('\n') + whyNoHandoutPrinter(),
+                        QMessageBox::Ok, this);
+    failure.exec();
+    return nullptr;
+}
+
+void JournalWindow::printChosen() {
+    const std::vector<CalculationRecord> chosen = chosenRecords();
+    if (chosen.empty()) return;
+    if (HandoutPrinter* handoutPrinter = printer())
+        handoutPrinter->print(printJobOf(chosen, format_, QDateTime::currentDateTime()), this);
+}
+
+void JournalWindow::exportChosen() {
+    const std::vector<CalculationRecord> chosen = chosenRecords();
+    if (chosen.empty()) return;
+    // A module that cannot be loaded is said before a name is asked for nothing.
+    HandoutPrinter* handoutPrinter = printer();
+    if (!handoutPrinter) return;
+    QFileDialog dialog(this, QString::fromUtf8(EXPORT_PDF_TITLE), QDir::homePath(),
+                       QString::fromUtf8(EXPORT_PDF_FILTER));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // As for an image: the suffix is added before the dialog asks about replacing a file.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QString::fromUtf8(EXPORT_PDF_NAME));
+    keepFromMinimising(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString whyNot;
+    if (handoutPrinter->exportPdf(printJobOf(chosen, format_, QDateTime::currentDateTime()),
+                                  dialog.selectedFiles().constFirst(), whyNot))
+        return;
+    QMessageBox failure(QMessageBox::NoIcon, toQString(APPLICATION_TITLE),
+                        QString::fromUtf8(PDF_NOT_EXPORTED) + QLatin1Char('\n') + whyNot,
+                        QMessageBox::Ok, this);
+    failure.exec();
 }
 
 // The list is emptied only once the file is: otherwise it still shows what the file keeps.

@@ -41,10 +41,21 @@ inline constexpr const char* NO_CHARTS =
 /// Followed by the loader's own reason, on a line of its own.
 inline constexpr const char* NO_PICTURES =
     "L’image ne peut pas être affichée\u202F: le module des images n’a pas pu être chargé.";
+inline constexpr const char* PRINT_BUTTON = "Imprimer…";
+inline constexpr const char* EXPORT_PDF_BUTTON = "Exporter en PDF…";
+inline constexpr const char* EXPORT_PDF_TITLE = "Exporter en PDF";
+inline constexpr const char* EXPORT_PDF_FILTER = "Documents PDF (*.pdf)";
+inline constexpr const char* EXPORT_PDF_NAME = "calculs.pdf";
+/// Followed by the printer's reason, on a line of its own.
+inline constexpr const char* PDF_NOT_EXPORTED = "Le document PDF n’a pas pu être enregistré.";
+/// Followed by the loader's own reason, on a line of its own.
+inline constexpr const char* NO_PRINTING =
+    "L’impression n’est pas possible\u202F: le module d’impression n’a pas pu être chargé.";
 
 class CalculationListModel;
 class FigureView;
 class GraphChart;
+class HandoutPrinter;
 
 /// Reads every calculation kept, oldest first; run away from the thread that paints.
 using RecordLoader = std::function<std::vector<CalculationRecord>()>;
@@ -97,7 +108,11 @@ class JournalWindow : public QWidget {
     void updateButtons();
     void makeCurrent(int row);
     void showCalculation(int row);
+    std::vector<CalculationRecord> chosenRecords() const;
     void copySelection() const;
+    HandoutPrinter* printer();
+    void printChosen();
+    void exportChosen();
     void clearAfterAsking();
     void showPictureOf(const CalculationRecord* record);
     bool drawGraph(const Graph& graph);
@@ -117,6 +132,8 @@ class JournalWindow : public QWidget {
     QTreeView* entries_;
     QTextEdit* details_;
     QPushButton* copyButton_;
+    QPushButton* printButton_;
+    QPushButton* exportButton_;
     QPushButton* clearButton_;
     QWidget* graphPanel_;
     QVBoxLayout* graphLayout_ = nullptr;
@@ -130,6 +147,8 @@ class JournalWindow : public QWidget {
     QSplitter* splitter_;
     std::unique_ptr<GraphChart> chart_;
     std::unique_ptr<FigureView> figureView_;
+    // Made by the print module the first time the calculations are printed or exported.
+    std::unique_ptr<HandoutPrinter> printer_;
     QThread* loading_ = nullptr;
     int headingWidth_ = 0;
     // Calculations shown while the file was being read, which the reading may lack.

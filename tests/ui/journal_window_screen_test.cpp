@@ -160,10 +160,11 @@ void JournalWindowScreenTest::tabGoesInReadingOrderAndOnlyThroughWhatShows() {
     window->selectCalculation(1);
     QVERIFY2(window->shownChart(), "the chart module did not load");
     QCOMPARE(tabStops(entries), (QStringList{"details", "copyImage", "saveImage", "working", "copy",
-                                             "clear", "close", "entries"}));
+                                             "print", "exportPdf", "clear", "close", "entries"}));
     window->selectCalculation(0);
     QVERIFY(!window->shownChart());
-    QCOMPARE(tabStops(entries), (QStringList{"details", "copy", "clear", "close", "entries"}));
+    QCOMPARE(tabStops(entries),
+             (QStringList{"details", "copy", "print", "exportPdf", "clear", "close", "entries"}));
 }
 
 // Wherever the screen lets the window be (a 1024×768 screen, at one or two pixels to the point),

@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +95,16 @@ QAbstractButton* acceptButtonOf(const QDialogButtonBox& buttons) {
     return nullptr;
 }
 
+// The PDF and PostScript files of the folders a print to a file would write in.
+QStringList printedFiles() {
+    QStringList found;
+    for (const QString& folder : {QDir::homePath(), QDir::currentPath()})
+        for (const QString& name :
+             QDir(folder).entryList({QStringLiteral("*.pdf"), QStringLiteral("*.ps")}, QDir::Files))
+            found << folder + QLatin1Char('/') + name;
+    return found;
+}
+
 }  // namespace
 
 class JournalWindowTest : public QObject {
@@ -110,6 +122,9 @@ class JournalWindowTest : public QObject {
     void aCalculationWithoutAGraphShowsItsPictureInstead();
     void savingProposesANameForWhatIsShown_data();
     void savingProposesANameForWhatIsShown();
+    void printingAndExportingStandAfterCopyingOnceThereIsACalculation();
+    void ctrlPOpensThePrintDialogAndACancelPrintsNothing();
+    void anExportThatCannotBeWrittenIsSaidAndLeavesNothing();
     void readsTheFileOnceAnOpeningAwayFromThePaintingThread();
     void aWindowClosedOrDeletedWhileReadingIsLeftSafely();
     void aMessageIsOnTheDiskBeforeItsBoxWaits();
@@ -618,6 +633,125 @@ void JournalWindowTest::savingProposesANameForWhatIsShown() {
     const QImage saved(pictures.filePath(name));
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.size(), shown.toImage().size());
+}
+
+// Both act on the chosen calculations, as « Copier » does: there must be one. (Their place in
+// the Tab order is the screen test's.)
+void JournalWindowTest::printingAndExportingStandAfterCopyingOnceThereIsACalculation() {
+    kalimbra::JournalWindow window{
+        [] { return std::vector<kalimbra::CalculationRecord>{}; }, {}, kalimbra::FRENCH_FORMAT, {}};
+    window.showOver(nullptr);
+    QTRY_VERIFY(!window.isLoading());
+    const struct {
+        const char* name;
+        const char* caption;
+    } added[] = {{"print", kalimbra::PRINT_BUTTON}, {"exportPdf", kalimbra::EXPORT_PDF_BUTTON}};
+    auto* copy = window.findChild<QPushButton*>(QStringLiteral("copy"));
+    auto* clear = window.findChild<QPushButton*>(QStringLiteral("clear"));
+    QVERIFY(copy && clear);
+    for (const auto& each : added) {
+        auto* button = window.findChild<QPushButton*>(QString::fromUtf8(each.name));
+        QVERIFY2(button, each.name);
+        QCOMPARE(button->text(), QString::fromUtf8(each.caption));
+        QVERIFY2(!button->isEnabled(), each.name);
+        // In the row of the window's buttons, between « Copier » and « Effacer l'historique ».
+        QCOMPARE(button->geometry().center().y(), copy->geometry().center().y());
+        QVERIFY(copy->geometry().right() < button->geometry().left());
+        QVERIFY(button->geometry().right() < clear->geometry().left());
+    }
+
+    window.showRecord(recorded("solveFirstDegree", {"2", "-6"}));
+    for (const auto& each : added)
+        QVERIFY2(window.findChild<QPushButton*>(QString::fromUtf8(each.name))->isEnabled(),
+                 each.name);
+}
+
+void JournalWindowTest::ctrlPOpensThePrintDialogAndACancelPrintsNothing() {
+    JournalDesktop journal;
+    journal.keep({recorded("solveSecondDegree", {"2", "-3", "-2"})});
+    QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    kalimbra::JournalWindow* window = journal.open(menu);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QStringList printedBefore = printedFiles();
+
+    QString shown;
+    bool modalOverJournal = false;
+    QPointer<QObject> watch = onNextModal([&](QWidget* dialog) {
+        shown = QString::fromLatin1(dialog->metaObject()->className());
+        modalOverJournal = dialog->isModal() && dialog->parentWidget() &&
+                           dialog->parentWidget()->window() == window;
+        if (auto* asked = qobject_cast<QDialog*>(dialog))
+            asked->reject();
+        else
+            dialog->close();
+    });
+    // Whatever has the focus in the window.
+    QTest::keyClick(entriesOf(window), Qt::Key_P, Qt::ControlModifier);
+    delete watch.data();
+    QVERIFY2(shown == QStringLiteral("QPrintDialog"), qPrintable(shown));
+    QVERIFY(modalOverJournal);
+    QCOMPARE(printedFiles(), printedBefore);
+    QVERIFY(window->isVisible());
+}
+
+// « Exporter en PDF… » proposes « calculs.pdf » in the home folder; a folder that cannot be
+// written is said with the printer's reason, and nothing is left under the name chosen.
+void JournalWindowTest::anExportThatCannotBeWrittenIsSaidAndLeavesNothing() {
+    JournalDesktop journal;
+    journal.keep({recorded("solveFirstDegree", {"2", "-6"})});
+    QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    kalimbra::JournalWindow* window = journal.open(menu);
+    QVERIFY(window);
+    // A file where the folder would be: no one can write in it, whatever their rights.
+    QTemporaryDir elsewhere;
+    QFile blocking{elsewhere.filePath(QStringLiteral("dossier"))};
+    QVERIFY(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    const QString path = elsewhere.filePath(QStringLiteral("dossier/calculs.pdf"));
+
+    struct {
+        QString title, folder, proposed, suffix, told;
+        QStringList filters;
+    } seen;
+    QPointer<QObject> telling;
+    onNextModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!files || !edit || !buttons || !acceptButtonOf(*buttons)) {
+            dialog->close();
+            return;
+        }
+        seen.title = files->windowTitle();
+        seen.folder = files->directory().absolutePath();
+        seen.proposed = edit->text();
+        seen.suffix = files->defaultSuffix();
+        seen.filters = files->nameFilters();
+        telling = onNextModal([&](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            seen.told = message ? message->text() : QString{};
+            box->close();
+        });
+        edit->setText(path);
+        QTest::mouseClick(acceptButtonOf(*buttons), Qt::LeftButton);
+        if (dialog->isVisible()) files->reject();
+    });
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("exportPdf")), Qt::LeftButton);
+    delete telling.data();
+    QCOMPARE(seen.title, QString::fromUtf8(kalimbra::EXPORT_PDF_TITLE));
+    QCOMPARE(seen.folder, QDir::homePath());
+    QCOMPARE(seen.proposed, QString::fromUtf8(kalimbra::EXPORT_PDF_NAME));
+    QCOMPARE(seen.suffix, QStringLiteral("pdf"));
+    QCOMPARE(seen.filters, QStringList{QString::fromUtf8(kalimbra::EXPORT_PDF_FILTER)});
+    const QStringList told = seen.told.split(QLatin1Char('\n'));
+    QCOMPARE(told.front(), QString::fromUtf8(kalimbra::PDF_NOT_EXPORTED));
+    QVERIFY2(!told.mid(1).join(QString{}).trimmed().isEmpty(), qPrintable(seen.told));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QFileInfo(blocking.fileName()).size(), 0);
+    QCOMPARE(kalimbra::JournalFile{journal.path}.read().size(), std::size_t{1});
 }
 
 QTEST_MAIN(JournalWindowTest)

@@ -9,7 +9,6 @@ namespace kalimbra {
 namespace {
 
 constexpr const char* EXPORTED = "Exporté le ";
-constexpr const char* WORKING = "Démarche";
 constexpr const char* DASH = " — ";
 
 // "13/12/2024 14:05 — Math — aX + b = 0"; a record kept without its window leaves it out.
@@ -33,7 +32,7 @@ HandoutSection sectionOf(const CalculationRecord& record, const NumberFormat& fo
     if (!record.outcome) return section;
     const std::vector<std::string> working = workingOf(*record.outcome, format);
     if (working.empty()) return section;
-    section.lines.push_back({HandoutLine::Kind::WorkingHeading, WORKING, {}});
+    section.lines.push_back({HandoutLine::Kind::WorkingHeading, WORKING_HEADING, {}});
     for (const std::string& line : working)
         section.lines.push_back({HandoutLine::Kind::Working, line, {}});
     return section;

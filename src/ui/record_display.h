@@ -9,6 +9,7 @@
 
 #include "core/number_format.h"
 #include "journal/calculation_record.h"
+#include "working/working.h"
 
 class QTextDocument;
 
@@ -16,8 +17,6 @@ namespace kalimbra {
 
 /// Stands for the answer of a question left empty or cancelled.
 inline constexpr const char* NO_ANSWER = "(aucune réponse)";
-/// The heading of a calculation's worked solution.
-inline constexpr const char* WORKING_HEADING = "Démarche";
 
 /// The time as the user's locale writes it; a time that cannot be read is shown as kept.
 QString shownWhen(const std::string& when);

@@ -10,6 +10,9 @@
 
 namespace kalimbra {
 
+/// The heading under which a worked solution is shown, copied and printed.
+inline constexpr const char* WORKING_HEADING = "Démarche";
+
 /// The lines of the worked solution of `outcome`, in French, numbers in `format`; none for a
 /// calculation left before its end.
 std::vector<std::string> workingOf(const Outcome& outcome, const NumberFormat& format);

@@ -1,18 +1,22 @@
 // kalimbra-screenshots OUTPUT_DIR: draws each window, built from its table by the program's
 // own builder, off screen into OUTPUT_DIR/<window name in lower case>.png, with French formats and
 // a fixed clock; then the journal of calculations with the graph of each kind of equation, or
-// the picture of each other kind, and the working, into OUTPUT_DIR/journal-<kind>.png.
+// the picture of each other kind, and the working, into OUTPUT_DIR/journal-<kind>.png; and the
+// worked examples of every kind exported as a PDF, OUTPUT_DIR/exemple-historique.pdf.
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "core/number_format.h"
 #include "journal/journal_file.h"
 #include "scripted/recorded_calculation.h"
 #include "shell/window_list.h"
+#include "ui/journal_print_job.h"
 #include "ui/journal_window.h"
 #include "ui/locale_date_time_format.h"
 #include "ui/qt_window_manager.h"
@@ -80,6 +84,46 @@ bool saveJournalShots(const QDir& output) {
     return true;
 }
 
+// The worked examples of each kind, as a student would hand them in.
+const JournalShot HANDOUT_EXAMPLES[] = {
+    {"", "solveSecondDegree", {"2", "-3", "-2"}},
+    {"", "solveSecondDegree", {"1", "-2", "-1"}},
+    {"", "solveSecondDegree", {"1", "1", "1"}},
+    {"", "solveSecondDegree", {"0,5", "0,25", "-3"}},
+    {"", "solveSystem2", {"0,5;0,25;1", "1;-1;0,5"}},
+    {"", "solveSystem3", {"1;1;1;6", "0;2;5;-4", "2;5;-1;27"}},
+    {"", "multiplyComplex", {"1", "2", "3", "1"}},
+    {"", "divideComplex", {"1", "2", "3", "1"}},
+    {"", "modulusAndArgument", {"-1", "-1"}},
+    {"", "computePeriod", {"35786000", "Meteosat"}},
+    {"", "computeEnergies", {"420000", "400000", "ISS"}},
+    {"", "balanceHydrocarbonCombustion", {"3", "8"}},
+    {"", "balanceAlcoholCombustion", {"2"}},
+    {"", "lookUpElement", {"Fe"}},
+};
+
+bool saveHandoutExample(const QDir& output) {
+    std::vector<kalimbra::CalculationRecord> records;
+    for (const JournalShot& example : HANDOUT_EXAMPLES)
+        records.push_back(kalimbra::recordedCalculation(example.action, example.answers,
+                                                        kalimbra::FRENCH_FORMAT));
+    const std::unique_ptr<kalimbra::HandoutPrinter> printer{kalimbra::makeHandoutPrinter()};
+    if (!printer) {
+        std::fprintf(stderr, "no print module: %s\n", qPrintable(kalimbra::whyNoHandoutPrinter()));
+        return false;
+    }
+    const QString path = output.filePath(QStringLiteral("exemple-historique.pdf"));
+    QString whyNot;
+    const QDateTime exported(QDate(2024, 12, 13), QTime(14, 5, 9));
+    if (!printer->exportPdf(kalimbra::printJobOf(records, kalimbra::FRENCH_FORMAT, exported), path,
+                            whyNot)) {
+        std::fprintf(stderr, "%s\n", qPrintable(whyNot));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,5 +161,5 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(path));
         windows.unload(table->name);
     }
-    return saveJournalShots(output) ? 0 : 1;
+    return saveJournalShots(output) && saveHandoutExample(output) ? 0 : 1;
 }

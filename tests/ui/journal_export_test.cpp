@@ -1,7 +1,6 @@
 // The journal printed as the window prints it: the picture of each calculation painted where the
 // page puts it, and a journal of every kind of calculation exported as a PDF through the window,
 // then read back with poppler's tools, as a reader of the file would find it.
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -17,6 +16,7 @@
 #include "picture/picture.h"
 #include "scripted/recorded_calculation.h"
 #include "shell/window_list.h"
+#include "support/file_dialog_parts.h"
 #include "support/journal_desktop.h"
 #include "support/modal_driver.h"
 #include "ui/graph_chart.h"
@@ -131,12 +131,6 @@ QString flattened(const QString& text) {
     return kept;
 }
 
-QAbstractButton* acceptButtonOf(const QDialogButtonBox& buttons) {
-    for (QAbstractButton* button : buttons.buttons())
-        if (buttons.buttonRole(button) == QDialogButtonBox::AcceptRole) return button;
-    return nullptr;
-}
-
 // What a calculation prints, in order: its heading's time and name, each question with the
 // answer typed, each message's first line, then its worked solution line by line.
 QStringList printedInOrder(const kalimbra::CalculationRecord& record) {
@@ -223,19 +217,19 @@ void JournalExportTest::theExportedDocumentHoldsEachCalculationAndItsPicture() {
     QString told;
     QPointer<QObject> telling;
     onNextModal([&](QWidget* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        if (!qobject_cast<QFileDialog*>(dialog) || !edit || !buttons || !acceptButtonOf(*buttons)) {
+        const auto parts = kalimbra::testing::fileDialogPartsOf(dialog);
+        if (!parts) {
             dialog->close();
             return;
         }
+        QLineEdit* edit = parts->name;
         telling = onNextModal([&told](QWidget* box) {
             auto* message = qobject_cast<QMessageBox*>(box);
             told = message ? message->text() : box->windowTitle();
             box->close();
         });
         edit->setText(path);
-        QTest::mouseClick(acceptButtonOf(*buttons), Qt::LeftButton);
+        QTest::mouseClick(parts->accept, Qt::LeftButton);
         if (dialog->isVisible()) dialog->close();
     });
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("exportPdf")), Qt::LeftButton);

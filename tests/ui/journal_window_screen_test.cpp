@@ -2,7 +2,6 @@
 // walked with Tab in reading order, its graph and working readable beside the list, and never
 // replacing a picture without asking.
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +12,7 @@
 
 #include "scripted/recorded_calculation.h"
 #include "shell/window_list.h"
+#include "support/file_dialog_parts.h"
 #include "support/journal_desktop.h"
 #include "support/modal_driver.h"
 #include "ui/graph_chart.h"
@@ -61,12 +61,6 @@ QStringList tabStops(const QWidget* entries) {
         if (focused == entries) break;
     }
     return stops;
-}
-
-QAbstractButton* acceptButtonOf(const QDialogButtonBox& buttons) {
-    for (QAbstractButton* button : buttons.buttons())
-        if (buttons.buttonRole(button) == QDialogButtonBox::AcceptRole) return button;
-    return nullptr;
 }
 
 }  // namespace
@@ -227,13 +221,13 @@ void JournalWindowScreenTest::savingThePictureAsksBeforeReplacingAFileNamedWitho
     bool named = false;
     QPointer<QObject> confirmation;
     onNextModal([&](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        if (!files || !name || !buttons || !acceptButtonOf(*buttons)) {
+        const auto parts = kalimbra::testing::fileDialogPartsOf(dialog);
+        if (!parts) {
             dialog->close();
             return;
         }
+        QFileDialog* files = parts->dialog;
+        QLineEdit* name = parts->name;
         files->setDirectory(pictures.path());
         name->clear();
         QTest::keyClicks(name, QStringLiteral("name"));
@@ -246,7 +240,7 @@ void JournalWindowScreenTest::savingThePictureAsksBeforeReplacingAFileNamedWitho
             else
                 box->close();
         });
-        QTest::mouseClick(acceptButtonOf(*buttons), Qt::LeftButton);
+        QTest::mouseClick(parts->accept, Qt::LeftButton);
         // Answered No, the dialog stays for another name; it is left without one.
         if (dialog->isVisible()) files->reject();
     });

@@ -3,7 +3,6 @@
 // application's end untouched.
 #include <QAccessible>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +22,7 @@
 #include "picture/picture.h"
 #include "scripted/recorded_calculation.h"
 #include "shell/window_list.h"
+#include "support/file_dialog_parts.h"
 #include "support/journal_desktop.h"
 #include "support/modal_driver.h"
 #include "ui/figure_view.h"
@@ -88,12 +88,6 @@ class DiskWatchingDialogs : public kalimbra::ScriptedDialogs {
         ScriptedDialogs::tell(text);
     }
 };
-
-QAbstractButton* acceptButtonOf(const QDialogButtonBox& buttons) {
-    for (QAbstractButton* button : buttons.buttons())
-        if (buttons.buttonRole(button) == QDialogButtonBox::AcceptRole) return button;
-    return nullptr;
-}
 
 // The PDF and PostScript files of the folders a print to a file would write in.
 QStringList printedFiles() {
@@ -615,17 +609,17 @@ void JournalWindowTest::savingProposesANameForWhatIsShown() {
     QTemporaryDir pictures;
     QString proposed;
     onNextModal([&](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        if (!files || !edit || !buttons || !acceptButtonOf(*buttons)) {
+        const auto parts = kalimbra::testing::fileDialogPartsOf(dialog);
+        if (!parts) {
             dialog->close();
             return;
         }
+        QFileDialog* files = parts->dialog;
+        QLineEdit* edit = parts->name;
         proposed = edit->text();
         files->setDirectory(pictures.path());
         edit->setText(proposed);
-        QTest::mouseClick(acceptButtonOf(*buttons), Qt::LeftButton);
+        QTest::mouseClick(parts->accept, Qt::LeftButton);
         if (dialog->isVisible()) files->reject();
     });
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("saveImage")), Qt::LeftButton);
@@ -718,13 +712,13 @@ void JournalWindowTest::anExportThatCannotBeWrittenIsSaidAndLeavesNothing() {
     } seen;
     QPointer<QObject> telling;
     onNextModal([&](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        if (!files || !edit || !buttons || !acceptButtonOf(*buttons)) {
+        const auto parts = kalimbra::testing::fileDialogPartsOf(dialog);
+        if (!parts) {
             dialog->close();
             return;
         }
+        QFileDialog* files = parts->dialog;
+        QLineEdit* edit = parts->name;
         seen.title = files->windowTitle();
         seen.folder = files->directory().absolutePath();
         seen.proposed = edit->text();
@@ -736,7 +730,7 @@ void JournalWindowTest::anExportThatCannotBeWrittenIsSaidAndLeavesNothing() {
             box->close();
         });
         edit->setText(path);
-        QTest::mouseClick(acceptButtonOf(*buttons), Qt::LeftButton);
+        QTest::mouseClick(parts->accept, Qt::LeftButton);
         if (dialog->isVisible()) files->reject();
     });
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("exportPdf")), Qt::LeftButton);

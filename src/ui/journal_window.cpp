@@ -5,9 +5,6 @@
 #include "ui/journal_window.h"
 
 #include <QClipboard>
-#include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,13 +26,10 @@
 #include <string_view>
 
 #include "core/dialogs.h"
-#include "graph/graph_model.h"
-#include "picture/picture.h"
 #include "ui/calculation_list_model.h"
 #include "ui/figure_view.h"
 #include "ui/graph_chart.h"
 #include "ui/handout_printer.h"
-#include "ui/journal_print_job.h"
 #include "ui/never_minimised.h"
 #include "ui/qt_text.h"
 #include "ui/whole_on_screen.h"
@@ -378,50 +372,6 @@ void JournalWindow::copySelection() const {
     QGuiApplication::clipboard()->setText(selectionAsText());
 }
 
-// Made once and kept; when the module cannot be loaded, the user is told why, each time.
-HandoutPrinter* JournalWindow::printer() {
-    if (!printer_) printer_.reset(makeHandoutPrinter());
-    if (printer_) return printer_.get();
-    QMessageBox failure(QMessageBox::NoIcon, toQString(APPLICATION_TITLE),
-                        QString::fromUtf8(NO_PRINTING) + QLatin1Char('\n') + whyNoHandoutPrinter(),
-                        QMessageBox::Ok, this);
-    failure.exec();
-    return nullptr;
-}
-
-void JournalWindow::printChosen() {
-    const std::vector<CalculationRecord> chosen = chosenRecords();
-    if (chosen.empty()) return;
-    if (HandoutPrinter* handoutPrinter = printer())
-        handoutPrinter->print(printJobOf(chosen, format_, QDateTime::currentDateTime()), this);
-}
-
-void JournalWindow::exportChosen() {
-    const std::vector<CalculationRecord> chosen = chosenRecords();
-    if (chosen.empty()) return;
-    // A module that cannot be loaded is said before a name is asked for nothing.
-    HandoutPrinter* handoutPrinter = printer();
-    if (!handoutPrinter) return;
-    QFileDialog dialog(this, QString::fromUtf8(EXPORT_PDF_TITLE), QDir::homePath(),
-                       QString::fromUtf8(EXPORT_PDF_FILTER));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // As for an image: the suffix is added before the dialog asks about replacing a file.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QString::fromUtf8(EXPORT_PDF_NAME));
-    keepFromMinimising(&dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    QString whyNot;
-    if (handoutPrinter->exportPdf(printJobOf(chosen, format_, QDateTime::currentDateTime()),
-                                  dialog.selectedFiles().constFirst(), whyNot))
-        return;
-    QMessageBox failure(QMessageBox::NoIcon, toQString(APPLICATION_TITLE),
-                        QString::fromUtf8(PDF_NOT_EXPORTED) + QLatin1Char('\n') + whyNot,
-                        QMessageBox::Ok, this);
-    failure.exec();
-}
-
 // The list is emptied only once the file is: otherwise it still shows what the file keeps.
 void JournalWindow::clearAfterAsking() {
     QMessageBox question(QMessageBox::Question, toQString(APPLICATION_TITLE),
@@ -435,85 +385,6 @@ void JournalWindow::clearAfterAsking() {
     }
     updateButtons();
     if (afterFileWork_) afterFileWork_();
-}
-
-GraphChart* JournalWindow::shownChart() const {
-    return chart_ && shownPicture() == chart_->widget() ? chart_.get() : nullptr;
-}
-
-FigureView* JournalWindow::shownFigure() const {
-    return figureView_ && shownPicture() == figureView_->widget() ? figureView_.get() : nullptr;
-}
-
-QWidget* JournalWindow::shownPicture() const {
-    if (!graphPanel_->isVisible()) return nullptr;
-    if (chart_ && chart_->widget()->isVisible()) return chart_->widget();
-    if (figureView_ && figureView_->widget()->isVisible()) return figureView_->widget();
-    return nullptr;
-}
-
-QPixmap JournalWindow::graphImage() const {
-    QWidget* picture = shownPicture();
-    return picture ? picture->grab() : QPixmap{};
-}
-
-// The graph of an equation or a system; else the picture of the other calculations, from the
-// outcome kept. Either view is made the first time it is needed.
-void JournalWindow::showPictureOf(const CalculationRecord* record) {
-    std::optional<Graph> graph;
-    std::optional<Figure> figure;
-    if (record) graph = graphOf(*record, format_);
-    if (record && !graph && record->outcome) figure = figureOf(*record->outcome, format_);
-    bool drawn = false;
-    QString note;
-    if (graph) {
-        drawn = graph->drawable() && drawGraph(*graph);
-        // With a chart, its title carries the note; without, the note stands alone.
-        note = graph->drawable() && !drawn
-                   ? QString::fromUtf8(NO_CHARTS) + QLatin1Char('\n') + whyNoGraphChart()
-                   : toQString(graph->note);
-    } else if (figure) {
-        drawn = figure->drawable() && drawFigure(*figure);
-        note = figure->drawable() && !drawn
-                   ? QString::fromUtf8(NO_PICTURES) + QLatin1Char('\n') + whyNoFigureView()
-                   : toQString(figure->note);
-    }
-    if (chart_) chart_->widget()->setVisible(graph && drawn);
-    if (figureView_) figureView_->widget()->setVisible(figure && drawn);
-    if (!graph && !figure) {
-        graphPanel_->hide();
-        return;
-    }
-    graphNote_->setText(note);
-    graphNote_->setVisible(!drawn);
-    copyImage_->setEnabled(drawn);
-    saveImage_->setEnabled(drawn);
-    graphPanel_->show();
-}
-
-bool JournalWindow::drawGraph(const Graph& graph) {
-    if (!chart_) {
-        chart_.reset(makeGraphChart(graphPanel_));
-        if (chart_) placePicture(chart_->widget());
-    }
-    if (chart_) chart_->draw(graph, QLocale());
-    return chart_ != nullptr;
-}
-
-bool JournalWindow::drawFigure(const Figure& figure) {
-    if (!figureView_) {
-        figureView_.reset(makeFigureView(graphPanel_));
-        if (figureView_) placePicture(figureView_->widget());
-    }
-    if (figureView_) figureView_->draw(figure);
-    return figureView_ != nullptr;
-}
-
-// A picture to look at, above the note and the image's buttons: the keyboard passes it by.
-void JournalWindow::placePicture(QWidget* picture) {
-    picture->setFocusPolicy(Qt::NoFocus);
-    for (QWidget* part : picture->findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
-    graphLayout_->insertWidget(0, picture, 1);
 }
 
 void JournalWindow::showWorkingOf(const CalculationRecord* record) {
@@ -549,27 +420,6 @@ void JournalWindow::showEvent(QShowEvent* event) {
     if (!beside_->isHidden()) shareWidth();
     // The list has its height only now: the current calculation is brought into view again.
     if (entries_->currentIndex().isValid()) entries_->scrollTo(entries_->currentIndex());
-}
-
-void JournalWindow::saveImage() {
-    const QPixmap image = graphImage();
-    if (image.isNull()) return;
-    const bool isGraph = shownChart() != nullptr;
-    QFileDialog dialog(this, QString::fromUtf8(SAVE_IMAGE_TITLE), QDir::homePath(),
-                       QStringLiteral("Images PNG (*.png)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // A name typed without « .png » gets it before the dialog looks for a file to replace, so
-    // that replacing one is always asked first; the desktop's own dialogs look before.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.selectFile(isGraph ? QStringLiteral("graphique.png") : QStringLiteral("image.png"));
-    keepFromMinimising(&dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    if (image.save(dialog.selectedFiles().constFirst(), "PNG")) return;
-    QMessageBox failure(QMessageBox::NoIcon, toQString(APPLICATION_TITLE),
-                        QString::fromUtf8(IMAGE_NOT_SAVED), QMessageBox::Ok, this);
-    failure.exec();
 }
 
 }  // namespace kalimbra

@@ -1,0 +1,112 @@
+// The picture of the current calculation in the journal window: its graph, or the picture of the
+// calculations a graph does not show, each view made the first time it is needed; copied and
+// saved as an image.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "graph/graph_model.h"
+#include "picture/picture.h"
+#include "ui/figure_view.h"
+#include "ui/graph_chart.h"
+#include "ui/journal_window.h"
+#include "ui/qt_text.h"
+#include "ui/save_file_dialog.h"
+
+namespace kalimbra {
+
+GraphChart* JournalWindow::shownChart() const {
+    return chart_ && shownPicture() == chart_->widget() ? chart_.get() : nullptr;
+}
+
+FigureView* JournalWindow::shownFigure() const {
+    return figureView_ && shownPicture() == figureView_->widget() ? figureView_.get() : nullptr;
+}
+
+QWidget* JournalWindow::shownPicture() const {
+    if (!graphPanel_->isVisible()) return nullptr;
+    if (chart_ && chart_->widget()->isVisible()) return chart_->widget();
+    if (figureView_ && figureView_->widget()->isVisible()) return figureView_->widget();
+    return nullptr;
+}
+
+QPixmap JournalWindow::graphImage() const {
+    QWidget* picture = shownPicture();
+    return picture ? picture->grab() : QPixmap{};
+}
+
+// The graph of an equation or a system; else the picture of the other calculations, from the
+// outcome kept. Either view is made the first time it is needed.
+void JournalWindow::showPictureOf(const CalculationRecord* record) {
+    std::optional<Graph> graph;
+    std::optional<Figure> figure;
+    if (record) graph = graphOf(*record, format_);
+    if (record && !graph && record->outcome) figure = figureOf(*record->outcome, format_);
+    bool drawn = false;
+    QString note;
+    if (graph) {
+        drawn = graph->drawable() && drawGraph(*graph);
+        // With a chart, its title carries the note; without, the note stands alone.
+        note = graph->drawable() && !drawn
+                   ? QString::fromUtf8(NO_CHARTS) + QLatin1Char('\n') + whyNoGraphChart()
+                   : toQString(graph->note);
+    } else if (figure) {
+        drawn = figure->drawable() && drawFigure(*figure);
+        note = figure->drawable() && !drawn
+                   ? QString::fromUtf8(NO_PICTURES) + QLatin1Char('\n') + whyNoFigureView()
+                   : toQString(figure->note);
+    }
+    if (chart_) chart_->widget()->setVisible(graph && drawn);
+    if (figureView_) figureView_->widget()->setVisible(figure && drawn);
+    if (!graph && !figure) {
+        graphPanel_->hide();
+        return;
+    }
+    graphNote_->setText(note);
+    graphNote_->setVisible(!drawn);
+    copyImage_->setEnabled(drawn);
+    saveImage_->setEnabled(drawn);
+    graphPanel_->show();
+}
+
+bool JournalWindow::drawGraph(const Graph& graph) {
+    if (!chart_) {
+        chart_.reset(makeGraphChart(graphPanel_));
+        if (chart_) placePicture(chart_->widget());
+    }
+    if (chart_) chart_->draw(graph, QLocale());
+    return chart_ != nullptr;
+}
+
+bool JournalWindow::drawFigure(const Figure& figure) {
+    if (!figureView_) {
+        figureView_.reset(makeFigureView(graphPanel_));
+        if (figureView_) placePicture(figureView_->widget());
+    }
+    if (figureView_) figureView_->draw(figure);
+    return figureView_ != nullptr;
+}
+
+// A picture to look at, above the note and the image's buttons: the keyboard passes it by.
+void JournalWindow::placePicture(QWidget* picture) {
+    picture->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* part : picture->findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
+    graphLayout_->insertWidget(0, picture, 1);
+}
+
+void JournalWindow::saveImage() {
+    const QPixmap image = graphImage();
+    if (image.isNull()) return;
+    const bool isGraph = shownChart() != nullptr;
+    const QString path =
+        askWhereToSave(this, QString::fromUtf8(SAVE_IMAGE_TITLE),
+                       QStringLiteral("Images PNG (*.png)"), QStringLiteral("png"),
+                       isGraph ? QStringLiteral("graphique.png") : QStringLiteral("image.png"));
+    if (path.isEmpty() || image.save(path, "PNG")) return;
+    tellFailure(this, QString::fromUtf8(IMAGE_NOT_SAVED));
+}
+
+}  // namespace kalimbra

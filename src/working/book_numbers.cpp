@@ -95,4 +95,16 @@ std::string shownDiffersSentence(std::string_view shownName, const std::string& 
            std::string{exactName} + " " + exactStep + ".";
 }
 
+std::string equationWords(const std::vector<Rational>& coefficients, std::string_view variable,
+                          const NumberFormat& format) {
+    std::vector<mpq_class> exact;
+    for (const Rational& coefficient : coefficients) exact.push_back(exactOf(coefficient));
+    return polynomialText(exact, variable, format) + " = 0";
+}
+
+std::string sumProductEquationWords(const Rational& sum, const Rational& product,
+                                    const NumberFormat& format) {
+    return polynomialText({1, -exactOf(sum), exactOf(product)}, "t", format) + " = 0";
+}
+
 }  // namespace kalimbra

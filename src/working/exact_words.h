@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/outcome.h"
@@ -29,5 +30,17 @@ std::string shownText(double value, const NumberFormat& format);
 
 /// `text` with its leading '-' (and one after "E") written as the minus sign.
 std::string withMinusSign(std::string text);
+
+/// "2x² − 3x − 2 = 0": the equation a worked solution opens with, the coefficients from the
+/// highest power down to the constant.
+std::string equationWords(const std::vector<Rational>& coefficients, std::string_view variable,
+                          const NumberFormat& format);
+
+/// "t² − 5t + 6 = 0": the equation whose solutions have this sum and product.
+std::string sumProductEquationWords(const Rational& sum, const Rational& product,
+                                    const NumberFormat& format);
+
+/// "2x + 3y − z = 5": one equation of a system, its last entry the right-hand side.
+std::string systemRowWords(const std::vector<Rational>& row);
 
 }  // namespace kalimbra

@@ -82,7 +82,8 @@ WorkingLines secondDegreeWorking(const Outcome& outcome, const SecondDegreeOutco
         a = exactOf(*found.a.exact);
         b = exactOf(*found.b.exact);
         const mpq_class c = exactOf(*found.c.exact);
-        lines.push_back(polynomialText({a, b, c}, "x", format) + " = 0");
+        lines.push_back(
+            equationWords({*found.a.exact, *found.b.exact, *found.c.exact}, "x", format));
         if (roots.exactDiscriminant) {
             lines.push_back("Δ = b² " + std::string{MINUS} + " 4ac = " + factorText(b, format) +
                             "² " + std::string{MINUS} + " 4 " + std::string{TIMES} + " " +

@@ -35,7 +35,7 @@ WorkingLines sumProductWorking(const Outcome& outcome, const SumProductOutcome& 
     if (found.sum.exact && found.product.exact) {
         sum = exactOf(*found.sum.exact);
         const mpq_class product = exactOf(*found.product.exact);
-        lines.push_back(polynomialText({1, -sum, product}, "t", format) + " = 0");
+        lines.push_back(sumProductEquationWords(*found.sum.exact, *found.product.exact, format));
         if (roots.exactDiscriminant) {
             lines.push_back("Δ = S² " + std::string{MINUS} + " 4P = " + factorText(sum, format) +
                             "² " + std::string{MINUS} + " 4 " + std::string{TIMES} + " " +

@@ -76,4 +76,10 @@ std::string operationText(const RowOperation& operation) {
            termText(-operation.factor, equationName(operation.pivotRow), false);
 }
 
+std::string systemRowWords(const std::vector<Rational>& row) {
+    std::vector<mpq_class> exact;
+    for (const Rational& entry : row) exact.push_back(exactOf(entry));
+    return rowText(exact);
+}
+
 }  // namespace kalimbra

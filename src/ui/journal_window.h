@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QPixmap>
@@ -118,6 +119,7 @@ class JournalWindow : public QWidget {
     bool drawGraph(const Graph& graph);
     bool drawFigure(const Figure& figure);
     void placePicture(QWidget* picture);
+    static void describe(QWidget* picture, const std::string& name, const std::string& description);
     QWidget* shownPicture() const;
     void showWorkingOf(const CalculationRecord* record);
     void showBesideIfAny();

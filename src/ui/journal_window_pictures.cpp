@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "graph/graph_description.h"
 #include "graph/graph_model.h"
 #include "picture/picture.h"
+#include "picture/picture_name.h"
 #include "ui/figure_view.h"
 #include "ui/graph_chart.h"
 #include "ui/journal_window.h"
@@ -59,6 +62,13 @@ void JournalWindow::showPictureOf(const CalculationRecord* record) {
                    ? QString::fromUtf8(NO_PICTURES) + QLatin1Char('\n') + whyNoFigureView()
                    : toQString(figure->note);
     }
+    // Read out as the student sees it; a new name or description is announced as it changes.
+    if (graph && drawn && chart_) {
+        const GraphWords words = graphWords(*record->outcome, *graph, format_);
+        describe(chart_->widget(), words.name, words.description);
+    } else if (figure && drawn && figureView_) {
+        describe(figureView_->widget(), pictureName(*record->outcome), figure->description);
+    }
     if (chart_) chart_->widget()->setVisible(graph && drawn);
     if (figureView_) figureView_->widget()->setVisible(figure && drawn);
     if (!graph && !figure) {
@@ -90,11 +100,26 @@ bool JournalWindow::drawFigure(const Figure& figure) {
     return figureView_ != nullptr;
 }
 
-// A picture to look at, above the note and the image's buttons: the keyboard passes it by.
+// A picture above the note and the image's buttons: one stop of the keyboard, where a screen
+// reader says its name and description; its inner parts are no stops of their own.
 void JournalWindow::placePicture(QWidget* picture) {
-    picture->setFocusPolicy(Qt::NoFocus);
+    // Last: a part that is a focus proxy (a chart's viewport) passes its policy on to the view.
     for (QWidget* part : picture->findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
+    picture->setFocusPolicy(Qt::TabFocus);
     graphLayout_->insertWidget(0, picture, 1);
+    // Read where it shows, before the image's buttons, not last as the latest widget made.
+    setTabOrder(details_, picture);
+}
+
+// Qt announces each new name and description (NameChanged, DescriptionChanged); words that
+// stay the same are not set again, so that nothing is read out twice.
+void JournalWindow::describe(QWidget* picture, const std::string& name,
+                             const std::string& description) {
+    const QString newName = toQString(name);
+    const QString newDescription = toQString(description);
+    if (picture->accessibleName() != newName) picture->setAccessibleName(newName);
+    if (picture->accessibleDescription() != newDescription)
+        picture->setAccessibleDescription(newDescription);
 }
 
 void JournalWindow::saveImage() {

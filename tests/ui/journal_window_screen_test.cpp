@@ -153,8 +153,9 @@ void JournalWindowScreenTest::tabGoesInReadingOrderAndOnlyThroughWhatShows() {
 
     window->selectCalculation(1);
     QVERIFY2(window->shownChart(), "the chart module did not load");
-    QCOMPARE(tabStops(entries), (QStringList{"details", "copyImage", "saveImage", "working", "copy",
-                                             "print", "exportPdf", "clear", "close", "entries"}));
+    QCOMPARE(tabStops(entries),
+             (QStringList{"details", "graph", "copyImage", "saveImage", "working", "copy", "print",
+                          "exportPdf", "clear", "close", "entries"}));
     window->selectCalculation(0);
     QVERIFY(!window->shownChart());
     QCOMPARE(tabStops(entries),

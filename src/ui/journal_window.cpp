@@ -33,6 +33,7 @@
 #include "ui/never_minimised.h"
 #include "ui/qt_text.h"
 #include "ui/whole_on_screen.h"
+#include "ui/window_extras.h"
 
 namespace kalimbra {
 
@@ -41,6 +42,8 @@ namespace {
 // Room for the list, the details and a graph with its working beside them, within a 1024×768
 // screen.
 constexpr QSize DEFAULT_SIZE{900, 600};
+
+constexpr const char* COPY_CHOSEN_ENTRY = "Copier le calcul choisi";
 
 }  // namespace
 
@@ -197,6 +200,21 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
     setTabOrder(clearButton_, closeButton);
     updateButtons();
     resize(DEFAULT_SIZE);
+
+    // What the buttons do, at hand wherever the focus is; the texts keep their own menu.
+    addContextMenu(*this, [this] {
+        return std::vector<ContextMenuEntry>{
+            {QString::fromUtf8(COPY_CHOSEN_ENTRY),
+             {},
+             copyButton_->isEnabled(),
+             [this] { copySelection(); }},
+            {QString::fromUtf8(COPY_IMAGE_BUTTON),
+             {},
+             shownPicture() != nullptr,
+             [this] { QGuiApplication::clipboard()->setPixmap(graphImage()); }},
+            {QString::fromUtf8(CLOSE_BUTTON), {}, true, [this] { close(); }, true},
+        };
+    });
 }
 
 // The reading may still hold the loader's captures: it ends before they can go.

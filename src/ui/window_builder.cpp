@@ -2,9 +2,12 @@
 #include "ui/window_builder.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QScreen>
 #include <algorithm>
 
+#include "shell/menu_shortcuts.h"
+#include "shell/window_list.h"
 #include "ui/clickable_label.h"
 #include "ui/colour_button.h"
 #include "ui/pictures.h"
@@ -85,9 +88,31 @@ QWidget* buildControl(const Control& control, QWidget* window, double dpi,
     return label;
 }
 
+// "MATHS" read as a word, not spelt out letter by letter.
+QString asWord(const std::string& caption) {
+    const QString word = toQString(caption).trimmed().toLower();
+    return word.isEmpty() ? word : word.front().toUpper() + word.mid(1);
+}
+
+// A tile or picture of the main menu is read as what it shows, with the key that opens it
+// ("Maths, Alt+M"); its tooltip is its description. Empty for every other control.
+QString mainMenuEntryName(const WindowTable& table, const Control& control) {
+    if (table.name != mainMenu().name || control.click.kind != Click::Kind::Open) return {};
+    for (const MenuShortcut& shortcut : menuShortcuts()) {
+        if (shortcut.destination != control.click.target) continue;
+        const QString shown =
+            control.caption.empty() ? toQString(shortcut.label) : asWord(control.caption);
+        const QKeySequence keys(QKeyCombination(
+            Qt::AltModifier, static_cast<Qt::Key>(Qt::Key_A + (shortcut.letter - 'A'))));
+        return shown + QStringLiteral(", ") + keys.toString(QKeySequence::PortableText);
+    }
+    return {};
+}
+
 // Assistive technologies read the caption, or the tooltip where the caption is only spaces
 // before a word (the menu tiles) or where there is none (pictures).
-QString accessibleNameOf(const Control& control) {
+QString accessibleNameOf(const WindowTable& table, const Control& control) {
+    if (const QString entry = mainMenuEntryName(table, control); !entry.isEmpty()) return entry;
     if (control.caption.empty() || control.options.leadingSpacesWrap)
         return toQString(control.tooltip);
     return toQString(control.caption);
@@ -128,7 +153,7 @@ ToolWindow* buildWindow(const WindowTable& designed, const LoadContext& context,
         widget->setGeometry(twipsToPixels(control.twips, dpi));
         widget->setFont(toQFont(control.font));
         if (!control.tooltip.empty()) widget->setToolTip(toQString(control.tooltip));
-        widget->setAccessibleName(accessibleNameOf(control));
+        widget->setAccessibleName(accessibleNameOf(table, control));
         if (control.kind == ControlKind::Button) buttons.emplace_back(control.tabOrder, widget);
     }
     // Buttons stand above labels and pictures wherever they overlap, so they stay whole and

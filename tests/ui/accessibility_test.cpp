@@ -22,6 +22,17 @@ QString expectedName(const kalimbra::Control& control) {
     return caption.isEmpty() || spacesAndAWord ? kalimbra::toQString(control.tooltip) : caption;
 }
 
+// The main menu's tiles and picture, read with the key that opens each.
+const std::map<QString, QString>& mainMenuEntryNames() {
+    static const std::map<QString, QString> names{
+        {QStringLiteral("Label2"), QStringLiteral("Maths, Alt+M")},
+        {QStringLiteral("Label3"), QStringLiteral("Physiques, Alt+P")},
+        {QStringLiteral("Label4"), QStringLiteral("Chimies, Alt+C")},
+        {QStringLiteral("Image1"), QStringLiteral("Page de l'auteur, Alt+A")},
+    };
+    return names;
+}
+
 QAccessible::Role expectedRole(const kalimbra::Control& control) {
     switch (control.kind) {
         case ControlKind::Button:
@@ -45,6 +56,8 @@ class AccessibilityTest : public QObject {
     void pressingAMenuPictureOrTileOpensItsWindow_data();
     void pressingAMenuPictureOrTileOpensItsWindow();
     void labelsOfferNoPressAction();
+    void mainMenuEntriesAreReadWithTheirKeyAndDescribedByTheirTooltip_data();
+    void mainMenuEntriesAreReadWithTheirKeyAndDescribedByTheirTooltip();
 };
 
 void AccessibilityTest::everyControlHasTheNameAndRoleOfItsRow() {
@@ -68,7 +81,10 @@ void AccessibilityTest::everyControlHasTheNameAndRoleOfItsRow() {
         QVERIFY2(row, qPrintable(name));
         ++seen[name];
         QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(name));
-        QCOMPARE(child->text(QAccessible::Name), expectedName(*row));
+        const bool mainMenuEntry =
+            window == kalimbra::mainMenu().name && mainMenuEntryNames().count(name) > 0;
+        QCOMPARE(child->text(QAccessible::Name),
+                 mainMenuEntry ? mainMenuEntryNames().at(name) : expectedName(*row));
         QCOMPARE(child->role(), expectedRole(*row));
         if (!row->tooltip.empty())
             QCOMPARE(child->text(QAccessible::Description), kalimbra::toQString(row->tooltip));
@@ -115,6 +131,33 @@ void AccessibilityTest::labelsOfferNoPressAction() {
                 !interface->actionInterface()->actionNames().contains(
                     QAccessibleActionInterface::pressAction()));
     }
+}
+
+void AccessibilityTest::mainMenuEntriesAreReadWithTheirKeyAndDescribedByTheirTooltip_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    for (const auto& [control, name] : mainMenuEntryNames())
+        QTest::newRow(qPrintable(control)) << control << name;
+}
+
+void AccessibilityTest::mainMenuEntriesAreReadWithTheirKeyAndDescribedByTheirTooltip() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    FixedDesktop desktop;
+    QWidget* menu = desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    QWidget* widget = menu->findChild<QWidget*>(control);
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(interface);
+    QCOMPARE(interface->text(QAccessible::Name), name);
+    const kalimbra::Control* row = kalimbra::mainMenu().control(control.toStdString());
+    QVERIFY(row);
+    QCOMPARE(interface->text(QAccessible::Description), kalimbra::toQString(row->tooltip));
+    // The key named is the one that opens the tile's window.
+    const QString key = name.section(QStringLiteral(", "), -1);
+    QTest::keySequence(menu->focusWidget(),
+                       QKeySequence::fromString(key, QKeySequence::PortableText));
+    QVERIFY(desktop.windows().loadedWindow(row->click.target));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -25,6 +25,8 @@
 #include "support/file_dialog_parts.h"
 #include "support/journal_desktop.h"
 #include "support/modal_driver.h"
+#include "support/popup_menu.h"
+#include "support/popup_menu_reading.h"
 #include "ui/figure_view.h"
 #include "ui/graph_chart.h"
 #include "ui/qt_text.h"
@@ -122,7 +124,13 @@ class JournalWindowTest : public QObject {
     void readsTheFileOnceAnOpeningAwayFromThePaintingThread();
     void aWindowClosedOrDeletedWhileReadingIsLeftSafely();
     void aMessageIsOnTheDiskBeforeItsBoxWaits();
+    void itsContextMenuOffersTheImageOnlyWhenOneShows_data();
+    void itsContextMenuOffersTheImageOnlyWhenOneShows();
+    void itsContextMenuCopiesAndCloses_data();
+    void itsContextMenuCopiesAndCloses();
 };
+
+Q_DECLARE_METATYPE(kalimbra::testing::MenuWay)
 
 void JournalWindowTest::showsEachCalculationNewestLastWithItsAnswersStandingOut() {
     JournalDesktop journal;
@@ -746,6 +754,78 @@ void JournalWindowTest::anExportThatCannotBeWrittenIsSaidAndLeavesNothing() {
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QFileInfo(blocking.fileName()).size(), 0);
     QCOMPARE(kalimbra::JournalFile{journal.path}.read().size(), std::size_t{1});
+}
+
+// A graph, then a calculation that failed and has none.
+void keepAGraphAndAFailure(JournalDesktop& journal) {
+    journal.keep(
+        {recorded("solveSecondDegree", {"2", "-3", "-2"}), recorded("computeSpeed", {"abc"})});
+}
+
+void JournalWindowTest::itsContextMenuOffersTheImageOnlyWhenOneShows_data() {
+    using kalimbra::testing::MenuWay;
+    QTest::addColumn<int>("calculation");
+    QTest::addColumn<MenuWay>("way");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("focused");
+    const QString copyChosen = QStringLiteral("Copier le calcul choisi");
+    QTest::newRow("graph, Menu key") << 0 << MenuWay::MenuKey << "on" << copyChosen;
+    QTest::newRow("graph, Shift+F10") << 0 << MenuWay::ShiftF10 << "on" << copyChosen;
+    QTest::newRow("no graph, right click") << 1 << MenuWay::RightClick << "off" << QString();
+}
+
+void JournalWindowTest::itsContextMenuOffersTheImageOnlyWhenOneShows() {
+    QFETCH(int, calculation);
+    QFETCH(kalimbra::testing::MenuWay, way);
+    QFETCH(QString, image);
+    QFETCH(QString, focused);
+    JournalDesktop journal;
+    keepAGraphAndAFailure(journal);
+    QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    kalimbra::JournalWindow* window = journal.open(menu);
+    QVERIFY(window);
+    window->selectCalculation(calculation);
+
+    kalimbra::testing::PopupMenuReader reader;
+    const QStringList entries = kalimbra::testing::popUpContextMenu(window, way).entries;
+    QCOMPARE(entries, (QStringList{QStringLiteral("Copier le calcul choisi||on"),
+                                   QStringLiteral("Copier l'image||") + image,
+                                   QStringLiteral("Fermer||on")}));
+    QCOMPARE(reader.reading.name, QStringLiteral("Menu contextuel"));
+    QVERIFY(reader.reading.listedByApplication);
+    QCOMPARE(reader.reading.focusedEntry, focused);
+    QVERIFY(window->isVisible());
+}
+
+void JournalWindowTest::itsContextMenuCopiesAndCloses_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("copy the calculation") << QStringLiteral("Copier le calcul choisi");
+    QTest::newRow("copy the image") << QStringLiteral("Copier l'image");
+    QTest::newRow("close") << QStringLiteral("Fermer");
+}
+
+void JournalWindowTest::itsContextMenuCopiesAndCloses() {
+    QFETCH(QString, entry);
+    JournalDesktop journal;
+    keepAGraphAndAFailure(journal);
+    QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);
+    QVERIFY(menu);
+    kalimbra::JournalWindow* window = journal.open(menu);
+    QVERIFY(window);
+    window->selectCalculation(0);
+    QGuiApplication::clipboard()->clear();
+
+    kalimbra::testing::popUpContextMenu(window, kalimbra::testing::MenuWay::MenuKey, entry);
+    const bool copiesText = entry.contains(QStringLiteral("calcul"));
+    const bool copiesImage = entry.contains(QStringLiteral("image"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             copiesText ? window->selectionAsText() : QString());
+    QVERIFY(!copiesText || !window->selectionAsText().isEmpty());
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.isNull(), !copiesImage);
+    QVERIFY(!copiesImage || copied.size() == window->graphImage().size());
+    QCOMPARE(window->isVisible(), copiesText || copiesImage);
 }
 
 QTEST_MAIN(JournalWindowTest)

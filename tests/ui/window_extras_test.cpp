@@ -8,6 +8,7 @@
 #include "shell/window_list.h"
 #include "support/journal_desktop.h"
 #include "support/popup_menu.h"
+#include "support/popup_menu_reading.h"
 #include "ui/qt_text.h"
 #include "ui/window_extras.h"
 
@@ -32,6 +33,8 @@ class WindowExtrasTest : public QObject {
     void ctrlHOpensTheJournalAndTheWindowStays_data() { kalimbra::testing::addWindowRows(); }
     void ctrlHOpensTheJournalAndTheWindowStays();
     void theLastAnswerIsCopiedFromAnyWindow();
+    void readersFindTheMenuNamedListedAndItsFirstEntryFocused_data();
+    void readersFindTheMenuNamedListedAndItsFirstEntryFocused();
 };
 
 void WindowExtrasTest::contextMenuOffersTheAnswerAndTheJournal_data() {
@@ -93,6 +96,38 @@ void WindowExtrasTest::theLastAnswerIsCopiedFromAnyWindow() {
     const QStringList entries = popUpContextMenu(math, MenuWay::RightClick, COPY_ENTRY).entries;
     QVERIFY(entries.contains(COPY_ENTRY + QStringLiteral("||on")));
     QCOMPARE(QGuiApplication::clipboard()->text(), answer);
+}
+
+void WindowExtrasTest::readersFindTheMenuNamedListedAndItsFirstEntryFocused_data() {
+    QTest::addColumn<std::string_view>("window");
+    QTest::addColumn<MenuWay>("way");
+    QTest::addColumn<QString>("focused");
+    const QString maths = QString::fromUtf8("Mathématiques");
+    QTest::newRow("menu, Menu key") << std::string_view{"index"} << MenuWay::MenuKey << maths;
+    QTest::newRow("menu, Shift+F10") << std::string_view{"index"} << MenuWay::ShiftF10 << maths;
+    // Nothing to copy yet: the first entry that can be chosen is the journal.
+    QTest::newRow("maths, Menu key")
+        << std::string_view{"Math"} << MenuWay::MenuKey << JOURNAL_ENTRY;
+    QTest::newRow("chemistry, Shift+F10")
+        << std::string_view{"Chimie"} << MenuWay::ShiftF10 << JOURNAL_ENTRY;
+    // Under the mouse, no entry is chosen before the mouse moves.
+    QTest::newRow("maths, right click")
+        << std::string_view{"Math"} << MenuWay::RightClick << QString();
+}
+
+void WindowExtrasTest::readersFindTheMenuNamedListedAndItsFirstEntryFocused() {
+    QFETCH(std::string_view, window);
+    QFETCH(MenuWay, way);
+    QFETCH(QString, focused);
+    JournalDesktop journal;
+    QWidget* opened = journal.desktop.open(window);
+    QVERIFY(opened);
+    kalimbra::testing::PopupMenuReader reader;
+    QVERIFY(!popUpContextMenu(opened, way).entries.isEmpty());
+    QVERIFY(reader.reading.shown);
+    QCOMPARE(reader.reading.name, QStringLiteral("Menu contextuel"));
+    QVERIFY(reader.reading.listedByApplication);
+    QCOMPARE(reader.reading.focusedEntry, focused);
 }
 
 QTEST_MAIN(WindowExtrasTest)

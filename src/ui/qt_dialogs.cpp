@@ -65,7 +65,23 @@ QString breakableAnywhereIfTooWide(const QString& text, const QFontMetrics& metr
     return copied == 0 ? text : result + text.mid(copied);
 }
 
+// The visible title stays as designed (often « 0 » or a blank); the accessible name says who
+// is asking or answering.
+void nameAfterCalculation(QWidget& dialog, const char* role, const std::string& calculation) {
+    if (calculation.empty()) return;
+    dialog.setAccessibleName(QString::fromUtf8(role) + toQString(calculation));
+}
+
 }  // namespace
+
+CalculationNaming::CalculationNaming(Dialogs& dialogs, std::string_view calculation)
+    : dialogs_(dynamic_cast<QtDialogs*>(&dialogs)) {
+    if (dialogs_) dialogs_->setCalculationName(calculation);
+}
+
+CalculationNaming::~CalculationNaming() {
+    if (dialogs_) dialogs_->setCalculationName({});
+}
 
 QtDialogs::QtDialogs(NumberFormat format) : format_(std::move(format)) {}
 
@@ -78,6 +94,7 @@ std::string QtDialogs::askWithTitle(std::string_view prompt, std::string_view sh
     // X11 shows the program name in place of an empty title.
     dialog.setWindowTitle(shownTitle.empty() ? QStringLiteral(" ") : toQString(shownTitle));
     dialog.setTextValue(QString{});
+    nameAfterCalculation(dialog, "Question — ", calculationName_);
     // A prompt is never markup, even when it holds a '<'; a long one wraps over lines at a
     // width that fits the screen.
     if (auto* label = dialog.findChild<QLabel*>()) {
@@ -104,6 +121,7 @@ void QtDialogs::tell(std::string_view text) {
     keepFromMinimising(&box);
     box.setWindowTitle(toQString(APPLICATION_TITLE));
     box.setIcon(QMessageBox::NoIcon);
+    nameAfterCalculation(box, "Réponse — ", calculationName_);
     box.setTextFormat(Qt::PlainText);
     const int widest = widestOnScreen(parentWindow());
     const QString written = toQString(text);

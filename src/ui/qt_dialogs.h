@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QWidget>
 
@@ -23,6 +24,10 @@ class QtDialogs : public Dialogs {
     /// last window closing.
     void setParentSource(ParentSource source) { parentSource_ = std::move(source); }
 
+    /// Names the dialogs that follow after the calculation that asks (« Question — … »,
+    /// « Réponse — … ») for a screen reader; the empty text leaves them named by their title.
+    void setCalculationName(std::string_view name) { calculationName_ = name; }
+
     void tell(std::string_view text) override;
     const NumberFormat& numberFormat() const override { return format_; }
 
@@ -34,6 +39,19 @@ class QtDialogs : public Dialogs {
 
     NumberFormat format_;
     ParentSource parentSource_;
+    std::string calculationName_;
+};
+
+/// While it lives, the Qt dialogs among `dialogs` are named after the calculation being run.
+class CalculationNaming {
+  public:
+    CalculationNaming(Dialogs& dialogs, std::string_view calculation);
+    ~CalculationNaming();
+    CalculationNaming(const CalculationNaming&) = delete;
+    CalculationNaming& operator=(const CalculationNaming&) = delete;
+
+  private:
+    QtDialogs* dialogs_;
 };
 
 }  // namespace kalimbra

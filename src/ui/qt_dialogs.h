@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include <QDialog>
 #include <QWidget>
 
 #include "core/dialogs.h"
@@ -24,9 +26,13 @@ class QtDialogs : public Dialogs {
     /// last window closing.
     void setParentSource(ParentSource source) { parentSource_ = std::move(source); }
 
-    /// Names the dialogs that follow after the calculation that asks (« Question — … »,
-    /// « Réponse — … ») for a screen reader; the empty text leaves them named by their title.
-    void setCalculationName(std::string_view name) { calculationName_ = name; }
+    /// The dialogs that follow belong to one calculation: a screen reader names them after it
+    /// (« Question — … », « Réponse — … »; the empty name leaves them named by their title), and
+    /// each one answered stays up until the next one has the focus, so that the window behind
+    /// never takes it between two of them.
+    void beginCalculation(std::string_view name);
+    /// The calculation is over: the last dialog answered goes.
+    void endCalculation();
 
     void tell(std::string_view text) override;
     const NumberFormat& numberFormat() const override { return format_; }
@@ -36,10 +42,17 @@ class QtDialogs : public Dialogs {
 
   private:
     QWidget* parentWindow() const { return parentSource_ ? parentSource_() : nullptr; }
+    /// Waits, modal, until the dialog is answered; returns what `wait` gives.
+    int answer(QDialog& dialog, const std::function<int()>& wait);
+    /// During a calculation, keeps the answered dialog up until the next one has the focus.
+    void keepOrClose(std::unique_ptr<QDialog> answered);
+    void closeAnswered();
 
     NumberFormat format_;
     ParentSource parentSource_;
+    bool inCalculation_ = false;
     std::string calculationName_;
+    std::unique_ptr<QDialog> answered_;
 };
 
 /// While it lives, the Qt dialogs among `dialogs` are named after the calculation being run.

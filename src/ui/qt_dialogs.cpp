@@ -66,8 +66,6 @@ QString breakableAnywhereIfTooWide(const QString& text, const QFontMetrics& metr
     return copied == 0 ? text : result + text.mid(copied);
 }
 
-// The visible title stays as designed (often « 0 » or a blank); the accessible name says who
-// is asking or answering.
 // A dialog whose OK, Cancel, Escape or close box ends the wait without hiding it.
 template <class Base>
 class KeptDialog : public Base {
@@ -99,6 +97,8 @@ class KeptDialog : public Base {
     QEventLoop* loop_ = nullptr;
 };
 
+// The visible title stays as designed (often « 0 » or a blank); the accessible name says who
+// is asking or answering.
 void nameAfterCalculation(QWidget& dialog, const char* role, const std::string& calculation) {
     if (calculation.empty()) return;
     dialog.setAccessibleName(QString::fromUtf8(role) + toQString(calculation));
@@ -139,17 +139,22 @@ int QtDialogs::answer(QDialog& dialog, const std::function<int()>& wait) {
 }
 
 void QtDialogs::keepOrClose(std::unique_ptr<QDialog> answered) {
-    if (inCalculation_) answered_ = std::move(answered);
+    if (inCalculation_) answered_ = answered.release();
 }
 
 // Later, so that no event still meant for it finds it gone.
 void QtDialogs::closeAnswered() {
     if (!answered_) return;
     answered_->hide();
-    answered_.release()->deleteLater();
+    answered_->deleteLater();
+    answered_ = nullptr;
 }
 
 QtDialogs::QtDialogs(NumberFormat format) : format_(std::move(format)) {}
+
+QtDialogs::~QtDialogs() {
+    delete answered_.data();
+}
 
 std::string QtDialogs::askWithTitle(std::string_view prompt, std::string_view shownTitle) {
     auto kept = std::make_unique<KeptDialog<QInputDialog>>(parentWindow(), DIALOG_FLAGS);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
 
 #include "core/dialogs.h"
@@ -21,6 +22,9 @@ class QtDialogs : public Dialogs {
     using ParentSource = std::function<QWidget*()>;
 
     explicit QtDialogs(NumberFormat format);
+    ~QtDialogs() override;
+    QtDialogs(const QtDialogs&) = delete;
+    QtDialogs& operator=(const QtDialogs&) = delete;
 
     /// Dialogs are parented to the loaded window so that closing one never looks like the
     /// last window closing.
@@ -52,7 +56,8 @@ class QtDialogs : public Dialogs {
     ParentSource parentSource_;
     bool inCalculation_ = false;
     std::string calculationName_;
-    std::unique_ptr<QDialog> answered_;
+    // Its window may own it and go first.
+    QPointer<QDialog> answered_;
 };
 
 /// While it lives, the Qt dialogs among `dialogs` are named after the calculation being run.

@@ -2,6 +2,7 @@
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -65,12 +66,99 @@ QString breakableAnywhereIfTooWide(const QString& text, const QFontMetrics& metr
     return copied == 0 ? text : result + text.mid(copied);
 }
 
+// A dialog whose OK, Cancel, Escape or close box ends the wait without hiding it.
+template <class Base>
+class KeptDialog : public Base {
+  public:
+    using Base::Base;
+
+    int wait() {
+        QEventLoop loop;
+        loop_ = &loop;
+        this->show();
+        loop.exec(QEventLoop::DialogExec);
+        loop_ = nullptr;
+        return this->result();
+    }
+
+    void done(int result) override {
+        this->setResult(result);
+        if (loop_) loop_->exit();
+    }
+
+  protected:
+    // Hidden any other way (its window going), it no longer waits.
+    void hideEvent(QHideEvent* event) override {
+        Base::hideEvent(event);
+        if (loop_) loop_->exit();
+    }
+
+  private:
+    QEventLoop* loop_ = nullptr;
+};
+
+// The visible title stays as designed (often « 0 » or a blank); the accessible name says who
+// is asking or answering.
+void nameAfterCalculation(QWidget& dialog, const char* role, const std::string& calculation) {
+    if (calculation.empty()) return;
+    dialog.setAccessibleName(QString::fromUtf8(role) + toQString(calculation));
+}
+
 }  // namespace
+
+CalculationNaming::CalculationNaming(Dialogs& dialogs, std::string_view calculation)
+    : dialogs_(dynamic_cast<QtDialogs*>(&dialogs)) {
+    if (dialogs_) dialogs_->beginCalculation(calculation);
+}
+
+CalculationNaming::~CalculationNaming() {
+    if (dialogs_) dialogs_->endCalculation();
+}
+
+void QtDialogs::beginCalculation(std::string_view name) {
+    closeAnswered();
+    inCalculation_ = true;
+    calculationName_ = name;
+}
+
+void QtDialogs::endCalculation() {
+    inCalculation_ = false;
+    calculationName_.clear();
+    closeAnswered();
+}
+
+int QtDialogs::answer(QDialog& dialog, const std::function<int()>& wait) {
+    const QMetaObject::Connection takesTheFocus = QObject::connect(
+        qApp, &QApplication::focusChanged, &dialog, [this, &dialog](QWidget*, QWidget* now) {
+            if (now && now->window() == &dialog) closeAnswered();
+        });
+    const int result = wait();
+    QObject::disconnect(takesTheFocus);
+    closeAnswered();
+    return result;
+}
+
+void QtDialogs::keepOrClose(std::unique_ptr<QDialog> answered) {
+    if (inCalculation_) answered_ = answered.release();
+}
+
+// Later, so that no event still meant for it finds it gone.
+void QtDialogs::closeAnswered() {
+    if (!answered_) return;
+    answered_->hide();
+    answered_->deleteLater();
+    answered_ = nullptr;
+}
 
 QtDialogs::QtDialogs(NumberFormat format) : format_(std::move(format)) {}
 
+QtDialogs::~QtDialogs() {
+    delete answered_.data();
+}
+
 std::string QtDialogs::askWithTitle(std::string_view prompt, std::string_view shownTitle) {
-    QInputDialog dialog(parentWindow(), DIALOG_FLAGS);
+    auto kept = std::make_unique<KeptDialog<QInputDialog>>(parentWindow(), DIALOG_FLAGS);
+    QInputDialog& dialog = *kept;
     dialog.setWindowModality(Qt::ApplicationModal);
     keepFromMinimising(&dialog);
     dialog.setInputMode(QInputDialog::TextInput);
@@ -78,6 +166,7 @@ std::string QtDialogs::askWithTitle(std::string_view prompt, std::string_view sh
     // X11 shows the program name in place of an empty title.
     dialog.setWindowTitle(shownTitle.empty() ? QStringLiteral(" ") : toQString(shownTitle));
     dialog.setTextValue(QString{});
+    nameAfterCalculation(dialog, "Question — ", calculationName_);
     // A prompt is never markup, even when it holds a '<'; a long one wraps over lines at a
     // width that fits the screen.
     if (auto* label = dialog.findChild<QLabel*>()) {
@@ -93,8 +182,10 @@ std::string QtDialogs::askWithTitle(std::string_view prompt, std::string_view sh
     // refuse it rather than keep a cut part.
     if (auto* field = dialog.findChild<QLineEdit*>())
         field->setValidator(new AnswerFieldRules(MAX_ANSWER_LENGTH, field));
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return toUtf8(dialog.textValue());
+    const bool accepted = answer(dialog, [&kept] { return kept->wait(); }) == QDialog::Accepted;
+    std::string typed = accepted ? toUtf8(dialog.textValue()) : std::string{};
+    keepOrClose(std::move(kept));
+    return typed;
 }
 
 void QtDialogs::tell(std::string_view text) {
@@ -104,6 +195,7 @@ void QtDialogs::tell(std::string_view text) {
     keepFromMinimising(&box);
     box.setWindowTitle(toQString(APPLICATION_TITLE));
     box.setIcon(QMessageBox::NoIcon);
+    nameAfterCalculation(box, "Réponse — ", calculationName_);
     box.setTextFormat(Qt::PlainText);
     const int widest = widestOnScreen(parentWindow());
     const QString written = toQString(text);
@@ -111,7 +203,8 @@ void QtDialogs::tell(std::string_view text) {
     box.setStandardButtons(QMessageBox::Ok);
     makeMessageCopyable(box, written);
     keepTitleWhole(box, widest);
-    box.exec();
+    // Qt hides a message box itself once a button is clicked.
+    answer(box, [&box] { return box.exec(); });
 }
 
 }  // namespace kalimbra

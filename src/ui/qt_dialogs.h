@@ -2,7 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
 
 #include "core/dialogs.h"
@@ -18,10 +22,21 @@ class QtDialogs : public Dialogs {
     using ParentSource = std::function<QWidget*()>;
 
     explicit QtDialogs(NumberFormat format);
+    ~QtDialogs() override;
+    QtDialogs(const QtDialogs&) = delete;
+    QtDialogs& operator=(const QtDialogs&) = delete;
 
     /// Dialogs are parented to the loaded window so that closing one never looks like the
     /// last window closing.
     void setParentSource(ParentSource source) { parentSource_ = std::move(source); }
+
+    /// The dialogs that follow belong to one calculation: a screen reader names them after it
+    /// (« Question — … », « Réponse — … »; the empty name leaves them named by their title), and
+    /// each one answered stays up until the next one has the focus, so that the window behind
+    /// never takes it between two of them.
+    void beginCalculation(std::string_view name);
+    /// The calculation is over: the last dialog answered goes.
+    void endCalculation();
 
     void tell(std::string_view text) override;
     const NumberFormat& numberFormat() const override { return format_; }
@@ -31,9 +46,30 @@ class QtDialogs : public Dialogs {
 
   private:
     QWidget* parentWindow() const { return parentSource_ ? parentSource_() : nullptr; }
+    /// Waits, modal, until the dialog is answered; returns what `wait` gives.
+    int answer(QDialog& dialog, const std::function<int()>& wait);
+    /// During a calculation, keeps the answered dialog up until the next one has the focus.
+    void keepOrClose(std::unique_ptr<QDialog> answered);
+    void closeAnswered();
 
     NumberFormat format_;
     ParentSource parentSource_;
+    bool inCalculation_ = false;
+    std::string calculationName_;
+    // Its window may own it and go first.
+    QPointer<QDialog> answered_;
+};
+
+/// While it lives, the Qt dialogs among `dialogs` are named after the calculation being run.
+class CalculationNaming {
+  public:
+    CalculationNaming(Dialogs& dialogs, std::string_view calculation);
+    ~CalculationNaming();
+    CalculationNaming(const CalculationNaming&) = delete;
+    CalculationNaming& operator=(const CalculationNaming&) = delete;
+
+  private:
+    QtDialogs* dialogs_;
 };
 
 }  // namespace kalimbra

@@ -5,10 +5,12 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "shell/calculation_names.h"
 #include "shell/menu_shortcuts.h"
 #include "shell/window_list.h"
 #include "ui/calculation_journal.h"
 #include "ui/locale_date_time_format.h"
+#include "ui/qt_dialogs.h"
 #include "ui/system_clock.h"
 #include "ui/window_builder.h"
 #include "ui/window_extras.h"
@@ -77,6 +79,9 @@ void QtWindowManager::unload(std::string_view id) {
 }
 
 void QtWindowManager::handleControlClick(const Control& control, std::string_view window) {
+    const CalculationNaming naming{dialogs_, control.click.kind == Click::Kind::Run
+                                                 ? calculationName(control.click.action.name)
+                                                 : std::string_view{}};
     if (control.click.kind == Click::Kind::Run && journal_)
         journal_->run(control, window);
     else

@@ -11,12 +11,11 @@
 #include <memory>
 #include <optional>
 
-#include "graph/graph_model.h"
-#include "picture/picture.h"
 #include "ui/figure_view.h"
 #include "ui/graph_chart.h"
 #include "ui/qt_text.h"
 #include "ui/record_display.h"
+#include "ui/record_picture.h"
 
 namespace kalimbra {
 
@@ -115,11 +114,9 @@ std::optional<HandoutPicture> figurePicture(const std::shared_ptr<PictureViews>&
 std::optional<HandoutPicture> pictureOf(const std::shared_ptr<PictureViews>& views,
                                         const CalculationRecord& record,
                                         const NumberFormat& format) {
-    if (const std::optional<Graph> graph = graphOf(record, format))
-        return graphPicture(views, *graph);
-    if (!record.outcome) return std::nullopt;
-    if (const std::optional<Figure> figure = figureOf(*record.outcome, format))
-        return figurePicture(views, *figure);
+    const RecordPicture shown = pictureOfRecord(record, format);
+    if (shown.graph) return graphPicture(views, *shown.graph);
+    if (shown.figure) return figurePicture(views, *shown.figure);
     return std::nullopt;
 }
 

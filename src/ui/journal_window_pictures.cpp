@@ -10,13 +10,12 @@
 #include <QVBoxLayout>
 
 #include "graph/graph_description.h"
-#include "graph/graph_model.h"
-#include "picture/picture.h"
 #include "picture/picture_name.h"
 #include "ui/figure_view.h"
 #include "ui/graph_chart.h"
 #include "ui/journal_window.h"
 #include "ui/qt_text.h"
+#include "ui/record_picture.h"
 #include "ui/save_file_dialog.h"
 
 namespace kalimbra {
@@ -44,10 +43,10 @@ QPixmap JournalWindow::graphImage() const {
 // The graph of an equation or a system; else the picture of the other calculations, from the
 // outcome kept. Either view is made the first time it is needed.
 void JournalWindow::showPictureOf(const CalculationRecord* record) {
-    std::optional<Graph> graph;
-    std::optional<Figure> figure;
-    if (record) graph = graphOf(*record, format_);
-    if (record && !graph && record->outcome) figure = figureOf(*record->outcome, format_);
+    RecordPicture shown;
+    if (record) shown = pictureOfRecord(*record, format_);
+    const std::optional<Graph>& graph = shown.graph;
+    const std::optional<Figure>& figure = shown.figure;
     bool drawn = false;
     QString note;
     if (graph) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,10 +88,11 @@ class KeptDialog : public Base {
     }
 
   protected:
-    // Hidden any other way (its window going), it no longer waits.
+    // Hidden by the program any other way (its window going), it no longer waits; minimised
+    // by the window manager (a spontaneous hide), it comes back and still waits.
     void hideEvent(QHideEvent* event) override {
         Base::hideEvent(event);
-        if (loop_) loop_->exit();
+        if (loop_ && !event->spontaneous()) loop_->exit();
     }
 
   private:

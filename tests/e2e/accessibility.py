@@ -5,6 +5,7 @@ import subprocess
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 STATE_ACTIVE = 1
 STATE_FOCUSED = 12
+STATE_VISIBLE = 30
 
 
 def _gdbus(*args):
@@ -57,6 +58,11 @@ class Node:
         reply = self._call("org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Text",
                            "CaretOffset")
         return int(re.search(r"-?\d+", reply).group())
+
+    def extents(self):
+        """Where the object lies on the screen: left, top, width, height."""
+        reply = self._call("org.a11y.atspi.Component.GetExtents", "0")
+        return tuple(int(number) for number in re.findall(r"-?\d+", reply))
 
     def states(self):
         reply = self._call(ACCESSIBLE + ".GetState")

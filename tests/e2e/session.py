@@ -170,6 +170,12 @@ class Session:
             return match.group(1).split(", ") if match else None
         return wait_for(f"{name} on window {window}", probe)
 
+    def _focused_rectangle(self):
+        try:
+            return self.client_rectangle(self.focused_window())
+        except (AttributeError, ValueError):
+            return None  # no window has the keyboard
+
     def focused_window(self):
         return int(self.xdotool("getwindowfocus"))
 
@@ -235,9 +241,11 @@ class Session:
         wait_for(f"X keyboard focus on window {window}",
                  lambda: True if self.focused_window() == window else None)
         # X gives the keyboard before the program has taken it: a click in between is lost.
+        # Found by where it lies: a dialog's accessible name is not its title.
         title = self.xdotool("getwindowname", str(window)).rstrip("\n")
         wait_for(f'"{title}" active in the program', lambda: True if any(
-            node.name() == title and accessibility.STATE_ACTIVE in node.states()
+            accessibility.STATE_ACTIVE in node.states() and
+            node.extents() == self.client_rectangle(window)
             for node in self._top_levels()) else None)
 
     def screenshot(self, name, shows=lambda screen: True):
@@ -297,7 +305,10 @@ class Session:
     def wait_for_question(self):
         """Waits for an input dialog and returns its prompt."""
         def probe():
+            # The question answered last stays up until the next one is active.
             for dialog in self._top_levels("dialog"):
+                if accessibility.STATE_ACTIVE not in dialog.states():
+                    continue
                 labels = [n.name() for n in dialog.walk() if n.role() == "label"]
                 if labels:
                     return dialog, labels[0]
@@ -308,10 +319,11 @@ class Session:
 
     def _wait_for_focus(self, dialog, role):
         """Waits until both X and the program give the keyboard to a control of the dialog."""
+        # A dialog's accessible name is not its title: X's focused window is found by where it
+        # lies on the screen.
         title = dialog.name()
         wait_for(f'X keyboard focus on "{title}"',
-                 lambda: True if self.xdotool("getwindowfocus", "getwindowname").rstrip("\n")
-                 == title else None)
+                 lambda: True if self._focused_rectangle() == dialog.extents() else None)
         wait_for(f'a focused {role} in "{title}"', lambda: True if any(
             node.role() == role and accessibility.STATE_FOCUSED in node.states()
             for node in dialog.walk()) else None)
@@ -391,8 +403,10 @@ class Session:
         gone."""
         role, gone = self.pending.role(), self.pending.path
         self.xdotool("key", key)
+        # A question answered stays up until the next dialog has the keyboard, and is deleted later.
         wait_for("the dialog to close", lambda: None if any(
-            node.path == gone for node in self._top_levels(role)) else True)
+            node.path == gone and accessibility.STATE_VISIBLE in node.states()
+            for node in self._top_levels(role)) else True)
 
     def close_box(self, window):
         connection = x11.Connection(self.display_number)

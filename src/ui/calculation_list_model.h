@@ -1,26 +1,32 @@
-// The calculations of the journal as the rows of a list, oldest first: when and which, then
-// what it answered last. Texts are made for the rows shown only, so that a thousand
-// calculations cost the list nothing more than a few.
+// The calculations of the journal as the rows of a tree, oldest first: when and which, then
+// what it answered last; under each, its questions with the answers typed and its messages.
+// Texts are made for the rows shown only, so that a thousand calculations cost the list nothing
+// more than a few.
 #pragma once
 
 #include <vector>
 
-#include <QAbstractTableModel>
+#include <QAbstractItemModel>
 
 #include "journal/calculation_record.h"
 
 namespace kalimbra {
 
-class CalculationListModel : public QAbstractTableModel {
+class CalculationListModel : public QAbstractItemModel {
   public:
     enum Column { HEADING, RESULT, COLUMN_COUNT };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    using QAbstractItemModel::QAbstractItemModel;
 
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    /// The row of the calculation the index stands for, itself or one of its steps; -1 for none.
+    static int calculationOf(const QModelIndex& index);
 
     /// Shows these calculations instead of the ones shown.
     void setRecords(std::vector<CalculationRecord> records);
@@ -32,6 +38,11 @@ class CalculationListModel : public QAbstractTableModel {
     const std::vector<CalculationRecord>& records() const { return records_; }
 
   private:
+    QVariant calculationData(const CalculationRecord& record, int column, int role) const;
+    QVariant stepData(const CalculationRecord& record, std::size_t step, int column,
+                      int role) const;
+    void replace(int row, const CalculationRecord& record);
+
     std::vector<CalculationRecord> records_;
 };
 

@@ -32,6 +32,7 @@
 #include "ui/handout_printer.h"
 #include "ui/never_minimised.h"
 #include "ui/qt_text.h"
+#include "ui/record_sentences.h"
 #include "ui/whole_on_screen.h"
 #include "ui/window_extras.h"
 
@@ -74,11 +75,12 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
     keepWholeOnScreen(this);
 
     // One row per calculation, all of the same height: the list lays out a thousand of them
-    // without measuring any.
+    // without measuring any. Each opens on its questions and messages, one row each, so that
+    // every answer can be reached and read aloud from the keyboard.
     entries_->setObjectName(QStringLiteral("entries"));
     entries_->setModel(model_);
-    entries_->setRootIsDecorated(false);
-    entries_->setItemsExpandable(false);
+    entries_->setRootIsDecorated(true);
+    entries_->setItemsExpandable(true);
     entries_->setUniformRowHeights(true);
     entries_->setAllColumnsShowFocus(true);
     entries_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -88,7 +90,11 @@ JournalWindow::JournalWindow(RecordLoader load, RecordClearer clear, NumberForma
     entries_->installEventFilter(this);
     entries_->viewport()->installEventFilter(this);
     connect(entries_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { showCalculation(current.row()); });
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                // A step's row stands for its calculation, shown once for all its rows.
+                const int row = CalculationListModel::calculationOf(current);
+                if (row != CalculationListModel::calculationOf(previous)) showCalculation(row);
+            });
 
     // The current calculation whole: what the list cuts short, wrapped, to read and select.
     details_->setObjectName(QStringLiteral("details"));
@@ -306,7 +312,8 @@ void JournalWindow::measureHeadings() {
 
 int JournalWindow::headingWidthOf(const CalculationRecord& record) const {
     const QFontMetrics metrics = entries_->fontMetrics();
-    return metrics.horizontalAdvance(headingOf(record)) + 2 * metrics.averageCharWidth();
+    return metrics.horizontalAdvance(headingOf(record)) + 2 * metrics.averageCharWidth() +
+           entries_->indentation();
 }
 
 // The result keeps a third of the list at least, whatever the width the list is given.
@@ -321,12 +328,15 @@ void JournalWindow::updateButtons() {
     printButton_->setEnabled(any);
     exportButton_->setEnabled(any);
     clearButton_->setEnabled(any && !loading_);
+    // An empty list shows nothing: a screen reader says so.
+    entries_->setAccessibleDescription(any || loading_ ? QString{}
+                                                       : QString::fromUtf8(NO_CALCULATION));
 }
 
 void JournalWindow::makeCurrent(int row) {
     const QModelIndex index = model_->index(row, 0);
     if (!index.isValid()) return;
-    const bool already = entries_->currentIndex().row() == row;
+    const bool already = CalculationListModel::calculationOf(entries_->currentIndex()) == row;
     entries_->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     entries_->scrollTo(index);
@@ -356,11 +366,13 @@ void JournalWindow::showCalculation(int row) {
 std::vector<CalculationRecord> JournalWindow::chosenRecords() const {
     const std::vector<CalculationRecord>& records = model_->records();
     std::vector<int> chosen;
+    // A step's row chooses its calculation, once however many of its rows are selected.
     for (const QModelIndex& index : entries_->selectionModel()->selectedRows())
-        chosen.push_back(index.row());
+        chosen.push_back(CalculationListModel::calculationOf(index));
     if (chosen.empty())
         for (std::size_t i = 0; i < records.size(); ++i) chosen.push_back(static_cast<int>(i));
     std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
     std::vector<CalculationRecord> picked;
     for (const int index : chosen)
         if (index >= 0 && static_cast<std::size_t>(index) < records.size())

@@ -128,6 +128,8 @@ class JournalWindowTest : public QObject {
     void itsContextMenuOffersTheImageOnlyWhenOneShows();
     void itsContextMenuCopiesAndCloses_data();
     void itsContextMenuCopiesAndCloses();
+    void aStepsRowStandsForItsCalculation();
+    void aCalculationWrittenAgainShowsItsNewStepsUnderIt();
 };
 
 Q_DECLARE_METATYPE(kalimbra::testing::MenuWay)
@@ -826,6 +828,61 @@ void JournalWindowTest::itsContextMenuCopiesAndCloses() {
     QCOMPARE(copied.isNull(), !copiesImage);
     QVERIFY(!copiesImage || copied.size() == window->graphImage().size());
     QCOMPARE(window->isVisible(), copiesText || copiesImage);
+}
+
+// Moved onto the questions under a calculation, the window shows, copies and prints that
+// calculation, once however many of its rows are chosen.
+void JournalWindowTest::aStepsRowStandsForItsCalculation() {
+    const std::vector<kalimbra::CalculationRecord> kept{
+        recorded("solveSecondDegree", {"2", "-3", "-2"}),
+        recorded("computeSpeed", {"400000", "Spoutnik"})};
+    kalimbra::JournalWindow window{[kept] { return kept; }, {}, kalimbra::FRENCH_FORMAT, {}};
+    window.showOver(nullptr);
+    QTRY_VERIFY(!window.isLoading());
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTreeView* entries = entriesOf(&window);
+    QTextEdit* details = detailsOf(&window);
+    window.selectCalculation(0);
+    const QString shown = details->toPlainText();
+    const QString chosen = window.selectionAsText();
+    QVERIFY(window.shownChart());
+
+    // Opened, then down onto its questions: the first calculation still, whole.
+    QTest::keyClick(entries, Qt::Key_Plus);
+    QTest::keyClick(entries, Qt::Key_Down);
+    QTest::keyClick(entries, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(entries->currentIndex().parent().row(), 0);
+    QCOMPARE(entries->currentIndex().row(), 1);
+    QCOMPARE(details->toPlainText(), shown);
+    QVERIFY(window.shownChart());
+    QCOMPARE(window.selectionAsText(), chosen);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(entries, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), chosen);
+}
+
+// A calculation rewritten as it goes on gains rows under it, shown at once when it is open.
+void JournalWindowTest::aCalculationWrittenAgainShowsItsNewStepsUnderIt() {
+    kalimbra::CalculationRecord whole = recorded("solveSecondDegree", {"2", "-3", "-2"});
+    whole.id = "same";
+    kalimbra::CalculationRecord begun = whole;
+    begun.steps.resize(1);
+    kalimbra::JournalWindow window{
+        [begun] { return std::vector{begun}; }, {}, kalimbra::FRENCH_FORMAT, {}};
+    window.showOver(nullptr);
+    QTRY_VERIFY(!window.isLoading());
+    QTreeView* entries = entriesOf(&window);
+    const QModelIndex calculation = entries->model()->index(0, 0);
+    entries->expand(calculation);
+
+    for (const kalimbra::CalculationRecord& written : {whole, begun}) {
+        window.showRecord(written);
+        const int steps = static_cast<int>(written.steps.size());
+        QCOMPARE(entries->model()->rowCount(calculation), steps);
+        const QModelIndex last = entries->model()->index(steps - 1, 1, calculation);
+        QVERIFY(!entries->visualRect(last).isEmpty());
+        QCOMPARE(entries->indexBelow(last), QModelIndex{});
+    }
 }
 
 QTEST_MAIN(JournalWindowTest)

@@ -19,9 +19,12 @@ def bus_address():
     return re.fullmatch(r"\('(.*)',\)\s*", reply).group(1)
 
 
+ESCAPED = {"n": "\n", "t": "\t"}
+
+
 def _unquote(text):
     # gdbus prints strings in single quotes with backslash escapes.
-    return re.sub(r"\\(.)", r"\1", text)
+    return re.sub(r"\\(.)", lambda match: ESCAPED.get(match.group(1), match.group(1)), text)
 
 
 class Node:
@@ -44,10 +47,16 @@ class Node:
         return re.fullmatch(r"\('(.*)',\)\s*", self._call(ACCESSIBLE + ".GetRoleName"),
                             re.S).group(1)
 
-    def name(self):
-        reply = self._call("org.freedesktop.DBus.Properties.Get", ACCESSIBLE, "Name")
+    def _string_property(self, name):
+        reply = self._call("org.freedesktop.DBus.Properties.Get", ACCESSIBLE, name)
         match = re.fullmatch(r"\(<'(.*)'>,\)\s*|\(<\"(.*)\">,\)\s*", reply, re.S)
         return _unquote(match.group(1) if match.group(1) is not None else match.group(2))
+
+    def name(self):
+        return self._string_property("Name")
+
+    def description(self):
+        return self._string_property("Description")
 
     def text(self):
         reply = self._call("org.a11y.atspi.Text.GetText", "0", "-1")

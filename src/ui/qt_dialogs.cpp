@@ -1,7 +1,9 @@
 // The two modal dialogs as Qt shows them: an input dialog and a message box without icon.
 #include "ui/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QHideEvent>
@@ -191,7 +193,8 @@ std::string QtDialogs::askWithTitle(std::string_view prompt, std::string_view sh
 }
 
 void QtDialogs::tell(std::string_view text) {
-    QMessageBox box(parentWindow());
+    auto kept = std::make_unique<KeptDialog<QMessageBox>>(parentWindow());
+    QMessageBox& box = *kept;
     box.setWindowFlags(DIALOG_FLAGS);
     box.setWindowModality(Qt::ApplicationModal);
     keepFromMinimising(&box);
@@ -203,10 +206,18 @@ void QtDialogs::tell(std::string_view text) {
     const QString written = toQString(text);
     box.setText(breakableAnywhereIfTooWide(written, box.fontMetrics(), widest / 2));
     box.setStandardButtons(QMessageBox::Ok);
+    // Qt hides a message box itself once its button is clicked; this one only ends the wait.
+    if (auto* buttons = box.findChild<QDialogButtonBox*>()) {
+        QObject::disconnect(buttons, nullptr, &box, nullptr);
+        QObject::connect(buttons, &QDialogButtonBox::clicked, &box,
+                         [&box] { box.done(QMessageBox::Ok); });
+    }
     makeMessageCopyable(box, written);
     keepTitleWhole(box, widest);
-    // Qt hides a message box itself once a button is clicked.
-    answer(box, [&box] { return box.exec(); });
+    // A message in the middle of a calculation stays up, as a question does, until the next
+    // dialog has the keyboard; the last one goes with its calculation.
+    answer(box, [&kept] { return kept->wait(); });
+    keepOrClose(std::move(kept));
 }
 
 }  // namespace kalimbra

@@ -293,7 +293,10 @@ class Session:
     def wait_for_message(self):
         """Waits for a message box and returns its text."""
         def probe():
+            # A message answered mid-calculation stays up until the next dialog is active.
             for box in self._top_levels("alert message"):
+                if accessibility.STATE_ACTIVE not in box.states():
+                    continue
                 texts = [n.name() for n in box.children() if n.role() == "label" and n.name()]
                 if texts:
                     return box, "\n".join(texts)
@@ -305,7 +308,7 @@ class Session:
     def wait_for_question(self):
         """Waits for an input dialog and returns its prompt."""
         def probe():
-            # The question answered last stays up until the next one is active.
+            # The question answered last stays up until the next dialog is active.
             for dialog in self._top_levels("dialog"):
                 if accessibility.STATE_ACTIVE not in dialog.states():
                     continue

@@ -121,8 +121,8 @@ void DialogAccessibilityTest::everyCalculationHasANameOfItsOwn() {
 }
 
 namespace {
-// `withAMessageFirst`: also the calculation that tells before it asks.
-void addCalculationRows(bool withAMessageFirst = true) {
+// The last one tells before it asks.
+void addCalculationRows() {
     QTest::addColumn<std::string_view>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("answers");
@@ -130,7 +130,6 @@ void addCalculationRows(bool withAMessageFirst = true) {
                                            << QStringList{"0,1;0,2;0,3", "0,3 -0,1 0,1"};
     QTest::newRow("Physique, a speed")
         << std::string_view{"Physique"} << QString{"Command6"} << QStringList{"9608000", "Sat"};
-    if (!withAMessageFirst) return;
     QTest::newRow("Chimie, an element")
         << std::string_view{"Chimie"} << QString{"Command3"} << QStringList{"Na"};
 }
@@ -172,9 +171,8 @@ void DialogAccessibilityTest::aQuestionNamesTheFirstDegreeEquation() {
 }
 
 void DialogAccessibilityTest::focusStaysInTheDialogsFromOneQuestionToTheNext_data() {
-    // Qt hides a message box itself once it is answered, so the window behind still gets the
-    // focus between a message and the question after it.
-    addCalculationRows(false);
+    // With the calculation that tells before it asks: a message answered stays up too.
+    addCalculationRows();
 }
 
 void DialogAccessibilityTest::focusStaysInTheDialogsFromOneQuestionToTheNext() {

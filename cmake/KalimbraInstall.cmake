@@ -22,4 +22,5 @@ foreach(size IN ITEMS 16 32 48 64 128 256)
           RENAME ${KALIMBRA_APP_ID}.png)
 endforeach()
 
+include(${PROJECT_SOURCE_DIR}/cmake/KalimbraManual.cmake)
 include(${KALIMBRA_PACKAGING_DIR}/cpack.cmake)

@@ -6,7 +6,7 @@ find_program(KALIMBRA_GZIP gzip REQUIRED)
 
 # The page's date is the release's, from the software-centre description, so that two builds of
 # one release make the same pages.
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/org.example.kalimbraplus.metainfo.xml.in
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/metainfo.xml.in
      KALIMBRA_RELEASE_LINE REGEX "<release .*date=\"[0-9-]+\"" LIMIT_COUNT 1)
 string(REGEX REPLACE ".*date=\"([0-9-]+)\".*" "\\1" KALIMBRA_RELEASE_DATE
        "${KALIMBRA_RELEASE_LINE}")

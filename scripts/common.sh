@@ -12,6 +12,10 @@ fi
 # The presets compile through ccache; its objects stay in the user's cache across clones.
 # Where that cannot be written, ccache just runs the compiler.
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
+# Paths inside the tree are hashed relative to it and the working folder is left out, so that a
+# clone at another path finds the objects of this one (its debug information then names the
+# first clone's files, which the tests never read).
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 mkdir -p "$CCACHE_DIR" 2>/dev/null && [ -w "$CCACHE_DIR" ] || export CCACHE_DISABLE=1
 
 # Configures the build tree of a preset (dev, asan, fuzz, package); further arguments go to

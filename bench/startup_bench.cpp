@@ -138,8 +138,8 @@ int main(int argc, char** argv) {
             "start-up, median of %d interleaved runs     first paint"
             "                        RSS at paint  peak RSS\n",
             runs);
-        printRow(std::filesystem::path{argv[first]}.filename().c_str(), yardstickFigures);
-        printRow(std::filesystem::path{argv[first + 1]}.filename().c_str(), programFigures);
+        printRow(argv[first], yardstickFigures);
+        printRow(argv[first + 1], programFigures);
         std::printf(
             "  ratio         %7.2f x  (of medians; pair by pair: median %.2f, quartiles "
             "%.2f–%.2f)\n",

@@ -2,20 +2,25 @@
 // with the time from process start at its end and the resident memory then. Fonts, the JPEG
 // decoder and the background picture are taken on one by one before the menu is built, so the
 // menu's line shows only what is left to it.
-// Usage: startup_steps   (under an X server; it starts itself again to time its own exec)
+// Usage: startup_steps [--one-by-one | --windows]   (under an X server; it starts itself again
+// to time its own exec)
 #include <unistd.h>
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPaintEvent>
+#include <QSet>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/startup.h"
 #include "shell/window_list.h"
@@ -40,42 +45,62 @@ long long monotonicNanoseconds() {
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-double residentMegabytes() {
+/// Resident memory in MB from /proc/self/status: "VmRSS:" in all, "RssFile:" the mapped files
+/// (code and data of the libraries, fonts).
+double residentMegabytes(const std::string& field = "VmRSS:") {
     std::ifstream status{"/proc/self/status"};
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024;
     return 0;
 }
 
 long long startNanoseconds = 0;
-double lastMilliseconds = 0, lastMegabytes = 0;
+double lastMilliseconds = 0, lastMegabytes = 0, lastFileMegabytes = 0;
 
 void mark(const char* step) {
     const double milliseconds =
         static_cast<double>(monotonicNanoseconds() - startNanoseconds) / 1e6;
     const double megabytes = residentMegabytes();
-    std::printf("%8.2f ms  %+7.2f ms  %6.2f MB  %+6.2f MB  %s\n", milliseconds,
-                milliseconds - lastMilliseconds, megabytes, megabytes - lastMegabytes, step);
+    const double fileMegabytes = residentMegabytes("RssFile:");
+    std::printf("%8.2f ms  %+7.2f ms  %6.2f MB  %+6.2f MB (files %+6.2f)  %s\n", milliseconds,
+                milliseconds - lastMilliseconds, megabytes, megabytes - lastMegabytes,
+                fileMegabytes - lastFileMegabytes, step);
     std::fflush(stdout);
     lastMilliseconds = milliseconds;
     lastMegabytes = megabytes;
+    lastFileMegabytes = fileMegabytes;
 }
 
-/// Marks the end of the menu's first paint, then ends the program.
+/// Marks the end of each window's first paint and runs what comes next: opening the next
+/// window, or ending the program.
 class FirstPaintMark : public QObject {
+  public:
+    struct Step {
+        std::string painted;
+        std::function<void()> next;
+    };
+    explicit FirstPaintMark(std::vector<Step> steps) : steps_(std::move(steps)) {}
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
-            watched->removeEventFilter(this);
+            static_cast<QWidget*>(watched)->isWindow() && !painted_.contains(watched) &&
+            step_ < steps_.size()) {
+            painted_.insert(watched);
+            const Step& step = steps_[step_++];
             // Queued behind the painting of the children and the flush to the server.
-            QTimer::singleShot(0, [] {
-                mark("menu painted and flushed");
-                QCoreApplication::quit();
+            QTimer::singleShot(0, [&step] {
+                mark(step.painted.c_str());
+                step.next();
             });
         }
         return false;
     }
+
+  private:
+    std::vector<Step> steps_;
+    std::size_t step_ = 0;
+    QSet<QObject*> painted_;
 };
 
 QStringList argumentsOf(int argc, char** argv) {
@@ -129,11 +154,35 @@ int main(int argc, char** argv) {
         (void)kalimbra::windowIcon(kalimbra::Picture::Icon).pixmap(32);
         (void)kalimbra::loadPicture(kalimbra::Picture::Icon, QSize{32, 32});
         mark("icon pictures (PNG) decoded once (thrown away)");
+        (void)QApplication::style();
+        mark("the widget style");
+        for (const auto& [points, italic] :
+             {std::pair{18.0, false}, std::pair{8.25, false}, std::pair{8.25, true}}) {
+            QFont font{QStringLiteral("Times New Roman")};
+            font.setPointSizeF(points);
+            font.setBold(true);
+            font.setItalic(italic);
+            (void)QFontMetrics{font}.horizontalAdvance(QStringLiteral("QUITER MATHS"));
+        }
+        mark("the tiles', credit line's and button's fonts");
         delete kalimbra::buildWindow(kalimbra::mainMenu(), context,
                                      [](const kalimbra::Control&) {});
         mark("a menu built and thrown away (widgets, style, their fonts)");
     }
-    FirstPaintMark paintMark;
+    // With --windows, Math, Physique and Chimie are then opened in turn, each the first time.
+    std::vector<FirstPaintMark::Step> steps;
+    std::string painted = "menu painted and flushed";
+    if (argc > 1 && std::string{argv[1]} == "--windows") {
+        for (const char* name : {"Math", "Physique", "Chimie"}) {
+            steps.push_back({painted, [&windows, name] {
+                                 mark("(idle)");
+                                 windows.show(name);
+                             }});
+            painted = std::string{name} + " opened: built, shown and painted";
+        }
+    }
+    steps.push_back({painted, [] { QCoreApplication::quit(); }});
+    FirstPaintMark paintMark{std::move(steps)};
     app.installEventFilter(&paintMark);
     kalimbra::startApplication(windows);
     mark("menu built and shown");

@@ -1,9 +1,9 @@
 // Where the main menu's start-up goes: the program's own start-up steps, in its order, each
 // with the time from process start at its end and the resident memory then. Fonts, the JPEG
 // decoder and the background picture are taken on one by one before the menu is built, so the
-// menu's line shows only what is left to it.
-// Usage: startup_steps [--one-by-one | --windows]   (under an X server; it starts itself again
-// to time its own exec)
+// menu's line shows only what is left to it. --floor shows the floor's window instead.
+// Usage: startup_steps [--one-by-one | --windows | --floor]   (under an X server; it starts itself
+// again to time its own exec)
 #include <unistd.h>
 
 #include <QApplication>
@@ -24,6 +24,7 @@
 
 #include "shell/startup.h"
 #include "shell/window_list.h"
+#include "title_window.h"
 #include "ui/calculation_journal.h"
 #include "ui/command_line.h"
 #include "ui/locale_date_time_format.h"
@@ -129,6 +130,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     mark("QApplication (platform plugin, X connection)");
+    if (argc > 1 && std::string{argv[1]} == "--floor") {
+        kalimbra::bench::TitleWindow floor;
+        FirstPaintMark paintMark{{{"floor painted and flushed", [] { QCoreApplication::quit(); }}}};
+        app.installEventFilter(&paintMark);
+        floor.show();
+        mark("floor window shown");
+        return QApplication::exec();
+    }
     kalimbra::installQtTranslations(app, QLocale::system());
     mark("Qt translations installed");
     kalimbra::QtDialogs dialogs{kalimbra::numberFormatFor(QLocale::system())};

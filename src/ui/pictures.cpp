@@ -16,10 +16,25 @@ QString doubleResolutionPath(const QString& path) {
     return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
+// The bundle holds only PNG and JPEG pictures. Naming the format keeps Qt from loading every
+// image plugin to ask each whether it reads a PNG (they come before its own PNG reader).
+void readAsNamed(QImageReader& reader, const QString& path) {
+    reader.setFormat(path.endsWith(QStringLiteral(".png")) ? QByteArrayLiteral("png")
+                                                           : QByteArrayLiteral("jpeg"));
+    reader.setAutoDetectImageFormat(false);
+}
+
+QImage readWhole(const QString& path) {
+    QImageReader reader{path};
+    readAsNamed(reader, path);
+    return reader.read();
+}
+
 // Windows draw a picture from its top-left corner at natural size and show nothing beyond
 // their client area, so only that corner is decoded: less start-up work and memory.
 QPixmap visiblePart(const QString& path, QSize visible) {
     QImageReader reader{path};
+    readAsNamed(reader, path);
     const QSize natural = reader.size();
     if (natural.isValid() && visible.isValid())
         reader.setClipRect(QRect{QPoint{}, natural.boundedTo(visible)});
@@ -65,8 +80,8 @@ QPixmap loadPicture(Picture picture, QSize visible) {
 QIcon windowIcon(Picture picture) {
     QIcon icon;
     if (picture == Picture::None) return icon;
-    if (picture == Picture::Icon) icon.addFile(ICON_16);
-    icon.addFile(picturePath(picture));
+    if (picture == Picture::Icon) icon.addPixmap(QPixmap::fromImage(readWhole(ICON_16)));
+    icon.addPixmap(QPixmap::fromImage(readWhole(picturePath(picture))));
     return icon;
 }
 

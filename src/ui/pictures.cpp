@@ -3,7 +3,9 @@
 #include "ui/pictures.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
+
+#include "ui/picture_reading.h"
+#include "ui/raw_picture.h"
 
 namespace kalimbra {
 
@@ -16,29 +18,13 @@ QString doubleResolutionPath(const QString& path) {
     return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
-// The bundle holds only PNG and JPEG pictures. Naming the format keeps Qt from loading every
-// image plugin to ask each whether it reads a PNG (they come before its own PNG reader).
-void readAsNamed(QImageReader& reader, const QString& path) {
-    reader.setFormat(path.endsWith(QStringLiteral(".png")) ? QByteArrayLiteral("png")
-                                                           : QByteArrayLiteral("jpeg"));
-    reader.setAutoDetectImageFormat(false);
+// "name.jpg" stored already decoded, as "name.rgb32", when the bundle has it.
+QString rawPath(const QString& path) {
+    return path.left(path.lastIndexOf(u'.')) + QStringLiteral(".rgb32");
 }
 
-QImage readWhole(const QString& path) {
-    QImageReader reader{path};
-    readAsNamed(reader, path);
-    return reader.read();
-}
-
-// Windows draw a picture from its top-left corner at natural size and show nothing beyond
-// their client area, so only that corner is decoded: less start-up work and memory.
 QPixmap visiblePart(const QString& path, QSize visible) {
-    QImageReader reader{path};
-    readAsNamed(reader, path);
-    const QSize natural = reader.size();
-    if (natural.isValid() && visible.isValid())
-        reader.setClipRect(QRect{QPoint{}, natural.boundedTo(visible)});
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(readVisiblePart(path, visible));
 }
 }  // namespace
 
@@ -74,14 +60,18 @@ QPixmap loadPicture(Picture picture, QSize visible) {
             return sharp;
         }
     }
+    // The corner the main menu shows at start-up is stored decoded for exactly that size; any
+    // other size is read from the JPEG file.
+    const QImage raw = rawPictureImage(rawPath(path));
+    if (!raw.isNull() && raw.size() == visible) return QPixmap::fromImage(raw);
     return visiblePart(path, visible);
 }
 
 QIcon windowIcon(Picture picture) {
     QIcon icon;
     if (picture == Picture::None) return icon;
-    if (picture == Picture::Icon) icon.addPixmap(QPixmap::fromImage(readWhole(ICON_16)));
-    icon.addPixmap(QPixmap::fromImage(readWhole(picturePath(picture))));
+    if (picture == Picture::Icon) icon.addPixmap(QPixmap::fromImage(readWholePicture(ICON_16)));
+    icon.addPixmap(QPixmap::fromImage(readWholePicture(picturePath(picture))));
     return icon;
 }
 

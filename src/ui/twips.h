@@ -10,6 +10,8 @@
 namespace kalimbra {
 
 inline constexpr double TWIPS_PER_INCH = 1440.0;
+/// The scale the tables were drawn at: a screen at 100 %, where a pixel is 15 twips.
+inline constexpr double DESIGN_DPI = 96.0;
 
 /// Pixels for a twips length on a screen of the given logical dpi.
 inline int twipsToPixels(int twips, double logicalDpi) {

@@ -1,14 +1,13 @@
 // Where the main menu's start-up goes: the program's own start-up steps, in its order, each
-// with the time from process start at its end and the resident memory then. Fonts, the JPEG
-// decoder and the background picture are taken on one by one before the menu is built, so the
-// menu's line shows only what is left to it. --floor shows the floor's window instead.
-// Usage: startup_steps [--one-by-one | --windows | --floor]   (under an X server; it starts itself
-// again to time its own exec)
+// with the time from process start at its end and the resident memory then. Fonts, the
+// background picture (stored decoded: no JPEG decoder) and the icons are taken on one by one
+// before the menu is built, so the menu's line shows only what is left to it. --floor shows the
+// floor's window instead. Usage: startup_steps [--one-by-one | --windows | --floor]   (under an X
+// server; it starts itself again to time its own exec)
 #include <unistd.h>
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QSet>
 #include <QTimer>
@@ -156,10 +155,8 @@ int main(int argc, char** argv) {
         title.setBold(true);
         (void)QFontMetrics{title}.horizontalAdvance(QStringLiteral("KALIMBRA PLUS !"));
         mark("fonts: fontconfig, the title's font opened and shaped");
-        (void)QImageReader{QStringLiteral(":/pictures/index_waves.jpg")}.size();
-        mark("JPEG decoder plugin loaded");
         (void)kalimbra::loadPicture(kalimbra::Picture::IndexWaves, QSize{528, 340});
-        mark("background picture decoded once (thrown away)");
+        mark("background picture read once (thrown away)");
         (void)kalimbra::windowIcon(kalimbra::Picture::Icon).pixmap(32);
         (void)kalimbra::loadPicture(kalimbra::Picture::Icon, QSize{32, 32});
         mark("icon pictures (PNG) decoded once (thrown away)");

@@ -24,7 +24,6 @@ namespace {
 // pixels of a star or a speck under a letter do not make the text unreadable.
 constexpr double MIN_CONTRAST = 4.5;
 constexpr double MIN_SHARE = 0.95;
-constexpr double DESIGN_DPI = 96.0;
 
 double linear(int channel) {
     const double c = channel / 255.0;

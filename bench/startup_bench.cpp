@@ -91,10 +91,12 @@ void printRow(const char* name, const Figures& figures) {
                 median(figures.peakKilobytes) / 1024);
 }
 
-/// A fresh copy of the program in `directory`, with the same file name.
-std::string freshCopy(const std::filesystem::path& program,
-                      const std::filesystem::path& directory) {
-    const auto copy = directory / program.filename();
+/// A fresh copy of the program with the same file name, in a folder of its own under
+/// `directory`: two programs of one name must not overwrite each other.
+std::string freshCopy(const std::filesystem::path& program, const std::filesystem::path& directory,
+                      const char* role) {
+    std::filesystem::create_directories(directory / role);
+    const auto copy = directory / role / program.filename();
     std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
     return copy.string();
 }
@@ -117,8 +119,8 @@ int main(int argc, char** argv) {
         char pattern[] = "/tmp/startup_bench.XXXXXX";
         if (!mkdtemp(pattern)) throw std::runtime_error("no temporary directory");
         directory = pattern;
-        const std::string yardstick = freshCopy(argv[first], directory);
-        const std::string program = freshCopy(argv[first + 1], directory);
+        const std::string yardstick = freshCopy(argv[first], directory, "yardstick");
+        const std::string program = freshCopy(argv[first + 1], directory, "program");
         kalimbra::bench::FirstPaintWatcher watcher;
         startOnce(watcher, yardstick);  // warms the file cache and the font cache for both
         startOnce(watcher, program);

@@ -144,8 +144,11 @@ int openOnce(int argc, char** argv, const QString& path, int rows) {
         std::fprintf(stderr, "the list was never painted with %d calculations\n", rows);
         return 1;
     }
-    std::printf("%.3f %.3f\n", static_cast<double>(*watch.windowPainted) / 1e6,
-                static_cast<double>(*watch.listPainted) / 1e6);
+    // Written without the user's locale (QCoreApplication set it): the parent reads a dot.
+    const QByteArray times =
+        QByteArray::number(static_cast<double>(*watch.windowPainted) / 1e6, 'f', 3) + ' ' +
+        QByteArray::number(static_cast<double>(*watch.listPainted) / 1e6, 'f', 3) + '\n';
+    std::fputs(times.constData(), stdout);
     return 0;
 }
 

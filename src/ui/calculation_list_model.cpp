@@ -82,7 +82,7 @@ QVariant CalculationListModel::stepData(const CalculationRecord& record, std::si
     if (line.kind == DialogLine::Kind::Tell) {
         if (column == RESULT) return shownOrWhole(line.text, role);
         if (role != Qt::DisplayRole) return {};
-        return isResult(record, step) ? QStringLiteral("Résultat") : QStringLiteral("Message");
+        return messageKind(record, step);
     }
     if (column == HEADING) return shownOrWhole(line.text, role);
     return shownOrWhole(line.answer.empty() ? std::string{NO_ANSWER} : line.answer, role);

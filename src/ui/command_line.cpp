@@ -2,6 +2,7 @@
 // QApplication: a pure function of the arguments, so no display is needed to answer them.
 #include "ui/command_line.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QCommandLineParser>
@@ -30,10 +31,7 @@ QStringView optionName(QStringView argument) {
 }
 
 bool contains(const auto& names, QStringView name) {
-    for (QStringView known : names) {
-        if (known == name) return true;
-    }
-    return false;
+    return std::ranges::find(names, name) != names.end();
 }
 
 const QStringList HELP_NAMES{QStringLiteral("h"), QStringLiteral("help")};

@@ -30,10 +30,15 @@ QTextCharFormat weighted(bool bold, bool italic) {
 
 }  // namespace
 
-QString shownWhen(const std::string& when) {
+QDateTime localTimeOf(const std::string& when) {
     const QDateTime time = QDateTime::fromString(toQString(when), Qt::ISODate);
+    return time.isValid() ? time.toLocalTime() : QDateTime{};
+}
+
+QString shownWhen(const std::string& when) {
+    const QDateTime time = localTimeOf(when);
     if (!time.isValid()) return toQString(when);
-    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+    return QLocale().toString(time, QLocale::ShortFormat);
 }
 
 QString headingOf(const CalculationRecord& record) {

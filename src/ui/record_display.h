@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QDateTime>
 #include <QString>
 
 #include "core/number_format.h"
@@ -17,6 +18,9 @@ namespace kalimbra {
 
 /// Stands for the answer of a question left empty or cancelled.
 inline constexpr const char* NO_ANSWER = "(aucune réponse)";
+
+/// The record's time in the user's time zone; invalid when it cannot be read.
+QDateTime localTimeOf(const std::string& when);
 
 /// The time as the user's locale writes it; a time that cannot be read is shown as kept.
 QString shownWhen(const std::string& when);

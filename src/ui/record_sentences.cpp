@@ -6,6 +6,7 @@
 
 #include "shell/calculation_names.h"
 #include "ui/qt_text.h"
+#include "ui/record_display.h"
 
 namespace kalimbra {
 
@@ -17,9 +18,8 @@ const QString COLON = QStringLiteral("\u202F: ");
 // « 14/12/2026 à 07 h 31 », the date as the list writes it; a time that cannot be read is
 // said as kept.
 QString spokenWhen(const std::string& when) {
-    const QDateTime time = QDateTime::fromString(toQString(when), Qt::ISODate);
-    if (!time.isValid()) return toQString(when);
-    const QDateTime local = time.toLocalTime();
+    const QDateTime local = localTimeOf(when);
+    if (!local.isValid()) return toQString(when);
     return QLocale().toString(local.date(), QLocale::ShortFormat) + QStringLiteral(" à ") +
            local.time().toString(QStringLiteral("HH' h 'mm"));
 }
@@ -42,12 +42,15 @@ bool isResult(const CalculationRecord& record, std::size_t step) {
     return true;
 }
 
+QString messageKind(const CalculationRecord& record, std::size_t step) {
+    return isResult(record, step) ? QStringLiteral("Résultat") : QStringLiteral("Message");
+}
+
 QString stepSentence(const CalculationRecord& record, std::size_t step) {
     if (step >= record.steps.size()) return {};
     const DialogLine& line = record.steps[step];
     if (line.kind == DialogLine::Kind::Tell)
-        return (isResult(record, step) ? QStringLiteral("Résultat") : QStringLiteral("Message")) +
-               COLON + toQString(line.text);
+        return messageKind(record, step) + COLON + toQString(line.text);
     const QString answer = line.answer.empty()
                                ? QStringLiteral("aucune réponse")
                                : QStringLiteral("réponse") + COLON + toQString(line.answer);

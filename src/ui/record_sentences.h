@@ -16,9 +16,13 @@ inline constexpr const char* NO_CALCULATION = "aucun calcul";
 /// « Calcul du 14/12/2026 à 07 h 31 : équation du second degré ».
 QString calculationSentence(const CalculationRecord& record);
 
-/// The step's sentence: « Question : Saisissez la valeur de a — réponse : 2 », « Résultat : … »
-/// for the last message, « Message : … » for an earlier one. Empty past the last step.
+/// The step's sentence: « Question : … — réponse : 2 » with the question as the record keeps
+/// it, « Résultat : … » for the last message, « Message : … » for an earlier one. Empty past
+/// the last step.
 QString stepSentence(const CalculationRecord& record, std::size_t step);
+
+/// « Résultat » for the last message the calculation showed, « Message » for an earlier one.
+QString messageKind(const CalculationRecord& record, std::size_t step);
 
 /// Whether the step is the last message the calculation showed.
 bool isResult(const CalculationRecord& record, std::size_t step);

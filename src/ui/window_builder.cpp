@@ -2,7 +2,6 @@
 #include "ui/window_builder.h"
 
 #include <QApplication>
-#include <QKeySequence>
 #include <QScreen>
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "shell/window_list.h"
 #include "ui/clickable_label.h"
 #include "ui/colour_button.h"
+#include "ui/menu_keys.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/spaced_caption_label.h"
@@ -102,9 +102,8 @@ QString mainMenuEntryName(const WindowTable& table, const Control& control) {
         if (shortcut.destination != control.click.target) continue;
         const QString shown =
             control.caption.empty() ? toQString(shortcut.label) : asWord(control.caption);
-        const QKeySequence keys(QKeyCombination(
-            Qt::AltModifier, static_cast<Qt::Key>(Qt::Key_A + (shortcut.letter - 'A'))));
-        return shown + QStringLiteral(", ") + keys.toString(QKeySequence::PortableText);
+        return shown + QStringLiteral(", ") +
+               altLetterKeys(shortcut.letter).toString(QKeySequence::PortableText);
     }
     return {};
 }

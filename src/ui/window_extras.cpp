@@ -13,6 +13,7 @@
 
 #include "shell/menu_shortcuts.h"
 #include "ui/calculation_journal.h"
+#include "ui/menu_keys.h"
 #include "ui/qt_text.h"
 
 namespace kalimbra {
@@ -20,10 +21,6 @@ namespace kalimbra {
 namespace {
 
 const QKeySequence JOURNAL_KEYS{Qt::CTRL | Qt::Key_H};
-
-Qt::Key keyOf(char letter) {
-    return static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
-}
 
 void addShortcut(QWidget& window, const QKeySequence& keys, std::function<void()> act) {
     auto* shortcut = new QShortcut(keys, &window);
@@ -157,8 +154,7 @@ std::vector<ContextMenuEntry> designedWindowEntries(ToolWindow& window, Calculat
     if (openDestination)
         for (const MenuShortcut& shortcut : menuShortcuts()) {
             const std::string_view destination = shortcut.destination;
-            entries.push_back({toQString(shortcut.label),
-                               QKeySequence(Qt::ALT | keyOf(shortcut.letter)), true,
+            entries.push_back({toQString(shortcut.label), altLetterKeys(shortcut.letter), true,
                                [openDestination, destination] { openDestination(destination); }});
         }
     entries.push_back({QString::fromUtf8(COPY_LAST_ANSWER),
@@ -192,8 +188,8 @@ void addWindowExtras(ToolWindow& window, CalculationJournal* journal,
     for (const MenuShortcut& shortcut : menuShortcuts()) {
         const std::string_view destination = shortcut.destination;
         const auto open = [openDestination, destination] { openDestination(destination); };
-        addShortcut(window, QKeySequence(Qt::ALT | keyOf(shortcut.letter)), open);
-        addShortcut(window, QKeySequence(keyOf(shortcut.letter)), open);
+        addShortcut(window, altLetterKeys(shortcut.letter), open);
+        addShortcut(window, QKeySequence(letterKey(shortcut.letter)), open);
     }
 }
 

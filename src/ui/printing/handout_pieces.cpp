@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ui/printing/wrapped_text.h"
+#include "ui/record_display.h"
 
 namespace kalimbra {
 
@@ -16,7 +17,6 @@ constexpr double HEADING_POINTS = 11.5;
 constexpr double TEXT_POINTS = 10;
 constexpr double FOOTER_POINTS = 9;
 const QString ARROW = QStringLiteral(" \u2192 ");
-const QString NO_ANSWER = QStringLiteral("(aucune réponse)");
 
 QFont sized(QFont font, double points, bool bold) {
     font.setPointSizeF(points);
@@ -93,7 +93,7 @@ class PieceMaker {
     void addQuestion(const HandoutLine& line, int section) {
         const QString question = qt(line.text) + ARROW;
         const bool answered = !line.answer.empty();
-        const QString answer = answered ? qt(line.answer) : NO_ANSWER;
+        const QString answer = answered ? qt(line.answer) : QString::fromUtf8(NO_ANSWER);
         const auto range = answered ? boldRange(int(question.size()), int(answer.size()))
                                     : italicRange(int(question.size()), int(answer.size()));
         addText(question + answer, fonts_.text, {range}, section, false);

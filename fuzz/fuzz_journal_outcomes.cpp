@@ -1,9 +1,11 @@
 // Arbitrary bytes as a journal file, read as the journal window reads it: each record with the
 // outcome it keeps, or the one its calculation states when run again on its answers, in a comma
-// and a full-stop format, then the graph and the picture of that outcome. A kept outcome is within
-// the bounds and comes back the same from its JSON; a record run again holds exactly what its
-// calculation asked and told; every graph is sound (graph_soundness.h), and every picture
-// (support/figure_soundness.h).
+// and a full-stop format, then everything the window and the print-out make of that outcome: its
+// graph and the graph's words, its picture and the picture's name, its working. A kept outcome is
+// within the bounds and comes back the same from its JSON; a record run again holds exactly what
+// its calculation asked and told; every graph is sound (graph_soundness.h), and every picture
+// (support/figure_soundness.h); none of them throws, since the reader lets through only what
+// they can make.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,13 +13,16 @@
 #include <QByteArrayView>
 
 #include "core/number_format.h"
+#include "graph/graph_description.h"
 #include "graph/graph_model.h"
 #include "graph_soundness.h"
 #include "journal/journal_contents.h"
 #include "journal/outcome_json.h"
 #include "picture/picture.h"
+#include "picture/picture_name.h"
 #include "shell/replayed_outcome.h"
 #include "support/figure_soundness.h"
+#include "working/working.h"
 
 namespace {
 
@@ -44,11 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CalculationRecord shown = record;
             if (!shown.outcome)
                 shown.outcome = kalimbra::replayedOutcome(shown.action, shown.steps, *format);
-            if (const auto graph = kalimbra::graphOf(shown, *format))
-                kalimbra::fuzzing::requireSoundGraph(*graph);
+            const auto graph = kalimbra::graphOf(shown, *format);
+            if (graph) kalimbra::fuzzing::requireSoundGraph(*graph);
             if (!shown.outcome) continue;
-            if (const auto figure = kalimbra::figureOf(*shown.outcome, *format))
+            const kalimbra::Outcome& outcome = *shown.outcome;
+            if (graph) kalimbra::graphWords(outcome, *graph, *format);
+            if (const auto figure = kalimbra::figureOf(outcome, *format)) {
                 check(kalimbra::figure_checks::figureFaults(*figure).empty());
+                kalimbra::pictureName(outcome);
+            }
+            kalimbra::workingOf(outcome, *format);
         }
     }
     return 0;

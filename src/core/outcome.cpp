@@ -40,14 +40,19 @@ std::string Rational::text() const {
     return isWhole() ? numerator : numerator + '/' + denominator;
 }
 
+bool isWholeNumberText(std::string_view text) {
+    return allDigits(text) && (text.size() == 1 || text.front() != '0');
+}
+
 std::optional<Rational> Rational::fromText(std::string_view text) {
     const std::size_t slash = text.find('/');
     std::string_view numerator = text.substr(0, slash);
     const std::string_view denominator =
         slash == std::string_view::npos ? std::string_view{"1"} : text.substr(slash + 1);
-    const std::string_view magnitude = numerator.starts_with('-') ? numerator.substr(1) : numerator;
-    if (!allDigits(magnitude) || !allDigits(denominator)) return std::nullopt;
-    if (denominator.find_first_not_of('0') == std::string_view::npos) return std::nullopt;
+    const bool negative = numerator.starts_with('-');
+    const std::string_view magnitude = negative ? numerator.substr(1) : numerator;
+    if (!isWholeNumberText(magnitude) || !isWholeNumberText(denominator)) return std::nullopt;
+    if ((negative && magnitude == "0") || denominator == "0") return std::nullopt;
     return Rational{std::string{numerator}, std::string{denominator}};
 }
 

@@ -24,8 +24,9 @@ struct Rational {
     static Rational whole(std::int64_t number);
     /// "-5/7", or "3" for a whole number.
     std::string text() const;
-    /// The rational written by text(): an optional minus, digits, optionally "/" and digits that
-    /// are not all zero; no blanks, no sign before the denominator. Lowest terms are not checked.
+    /// The rational written by text(): an optional minus and a whole number, optionally "/" and a
+    /// whole number above zero, each as wholeNumberText describes; no blanks, no plus, no "-0".
+    /// Lowest terms are not checked.
     static std::optional<Rational> fromText(std::string_view text);
     /// Close to the value (within a few units in the last place), for drawing, not for showing;
     /// infinite or zero beyond the range of doubles.
@@ -34,6 +35,10 @@ struct Rational {
 
     friend bool operator==(const Rational&, const Rational&) = default;
 };
+
+/// Whether `text` is a whole number in canonical decimal: ASCII digits only, and no leading zero
+/// but in "0" itself. Anything else ("086", "+1", " 1", "1e5", other scripts' digits) is not.
+bool isWholeNumberText(std::string_view text);
 
 /// rational + coefficient × √radicand, radicand a square-free whole number of at least 2; a
 /// number without a root has coefficient 0 and radicand "1".

@@ -44,28 +44,31 @@ constexpr std::array MATCH_NAMES{"none", "symbol", "name"};
 
 // ---- Bounds, shared by the writer and the reader.
 
-bool allDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
+// Canonical decimal only: a text read in any other way (a leading zero, a sign, a blank) could
+// mean another number to whoever reads it next.
 bool digitsWithinBounds(std::string_view digits) {
-    return allDigits(digits) && digits.size() <= MOST_DIGITS;
+    return isWholeNumberText(digits) && digits.size() <= MOST_DIGITS;
 }
 
 bool rationalWithinBounds(const Rational& rational) {
-    const std::string_view numerator = rational.numerator;
-    return digitsWithinBounds(numerator.starts_with('-') ? numerator.substr(1) : numerator) &&
-           digitsWithinBounds(rational.denominator) &&
-           rational.denominator.find_first_not_of('0') != std::string::npos;
+    return Rational::fromText(rational.text()) == rational &&
+           digitsWithinBounds(std::string_view{rational.numerator}.substr(
+               rational.numerator.starts_with('-') ? 1 : 0)) &&
+           digitsWithinBounds(rational.denominator);
 }
 
 bool optionalRationalWithinBounds(const std::optional<Rational>& rational) {
     return !rational || rationalWithinBounds(*rational);
 }
 
+// A radicand is a whole number above zero.
+bool radicandWithinBounds(std::string_view radicand) {
+    return digitsWithinBounds(radicand) && radicand != "0";
+}
+
 bool radicalWithinBounds(const Radical& radical) {
     return rationalWithinBounds(radical.rational) && rationalWithinBounds(radical.coefficient) &&
-           digitsWithinBounds(radical.radicand);
+           radicandWithinBounds(radical.radicand);
 }
 
 bool typedWithinBounds(const std::string& typed) {
@@ -422,9 +425,9 @@ Rational rationalOf(const QJsonValue& value) {
     return std::move(*rational);
 }
 
-std::string digitsOf(const QJsonValue& value) {
+std::string radicandOf(const QJsonValue& value) {
     std::string digits = textOf(value, MOST_DIGITS);
-    if (!allDigits(digits)) throw Malformed{};
+    if (!radicandWithinBounds(digits)) throw Malformed{};
     return digits;
 }
 
@@ -450,7 +453,7 @@ auto vectorOf(const QJsonValue& value, std::size_t most, Read read)
 Radical radicalOf(const QJsonValue& value) {
     const QJsonObject object = objectOf(value);
     return {rationalOf(required(object, "rational")), rationalOf(required(object, "coefficient")),
-            digitsOf(required(object, "radicand"))};
+            radicandOf(required(object, "radicand"))};
 }
 
 Reading readingOf(const QJsonValue& value) {

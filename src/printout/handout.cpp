@@ -2,6 +2,7 @@
 // calculations wrote is taken as it is: only the headings and the date line are ours.
 #include "printout/handout.h"
 
+#include "core/made_from_record.h"
 #include "working/working.h"
 
 namespace kalimbra {
@@ -30,7 +31,10 @@ HandoutSection sectionOf(const CalculationRecord& record, const NumberFormat& fo
     HandoutSection section{headingOf(record, shownWhen), {}};
     for (const DialogLine& step : record.steps) section.lines.push_back(lineOf(step));
     if (!record.outcome) return section;
-    const std::vector<std::string> working = workingOf(*record.outcome, format);
+    // A working that cannot be made from a record edited by hand is left out of its section.
+    const std::vector<std::string> working =
+        madeFromRecord([&] { return workingOf(*record.outcome, format); })
+            .value_or(std::vector<std::string>{});
     if (working.empty()) return section;
     section.lines.push_back({HandoutLine::Kind::WorkingHeading, WORKING_HEADING, {}});
     for (const std::string& line : working)

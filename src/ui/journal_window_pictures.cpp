@@ -9,8 +9,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "graph/graph_description.h"
-#include "picture/picture_name.h"
 #include "ui/figure_view.h"
 #include "ui/graph_chart.h"
 #include "ui/journal_window.h"
@@ -44,7 +42,12 @@ QPixmap JournalWindow::graphImage() const {
 // outcome kept. Either view is made the first time it is needed.
 void JournalWindow::showPictureOf(const CalculationRecord* record) {
     RecordPicture shown;
-    if (record) shown = pictureOfRecord(*record, format_);
+    std::optional<PictureWords> words;
+    if (record) {
+        shown = pictureOfRecord(*record, format_);
+        words = wordsOfPicture(*record, shown, format_);
+        if (!words) shown = {};
+    }
     const std::optional<Graph>& graph = shown.graph;
     const std::optional<Figure>& figure = shown.figure;
     bool drawn = false;
@@ -62,12 +65,10 @@ void JournalWindow::showPictureOf(const CalculationRecord* record) {
                    : toQString(figure->note);
     }
     // Read out as the student sees it; a new name or description is announced as it changes.
-    if (graph && drawn && chart_) {
-        const GraphWords words = graphWords(*record->outcome, *graph, format_);
-        describe(chart_->widget(), words.name, words.description);
-    } else if (figure && drawn && figureView_) {
-        describe(figureView_->widget(), pictureName(*record->outcome), figure->description);
-    }
+    if (graph && drawn && chart_)
+        describe(chart_->widget(), words->name, words->description);
+    else if (figure && drawn && figureView_)
+        describe(figureView_->widget(), words->name, words->description);
     if (chart_) chart_->widget()->setVisible(graph && drawn);
     if (figureView_) figureView_->widget()->setVisible(figure && drawn);
     if (!graph && !figure) {

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "core/made_from_record.h"
 #include "ui/qt_text.h"
 #include "working/working.h"
 
@@ -70,7 +71,7 @@ void writeRecord(QTextDocument& document, const CalculationRecord& record) {
 std::vector<std::string> workingOfRecord(const CalculationRecord& record,
                                          const NumberFormat& format) {
     if (!record.outcome) return {};
-    return workingOf(*record.outcome, format);
+    return madeFromRecord([&] { return workingOf(*record.outcome, format); }).value_or(std::vector<std::string>{});
 }
 
 QString recordWithWorkingAsText(const CalculationRecord& record, const NumberFormat& format) {

@@ -2,6 +2,7 @@
 #include "working/exact_text.h"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "core/conversions.h"
@@ -49,7 +50,9 @@ void roundTo15(const mpq_class& magnitude, mpz_class& digits, long& exponent) {
     // A first guess of the exponent from the sizes of numerator and denominator, then adjusted.
     exponent = static_cast<long>(mpz_sizeinbase(magnitude.get_num_mpz_t(), 10)) -
                static_cast<long>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 10));
-    mpz_class ten{10};
+    const mpz_class ten{10};
+    const mpz_class smallestOf15Digits{100'000'000'000'000};
+    const mpz_class smallestOf16Digits{1'000'000'000'000'000};
     for (;;) {
         mpq_class scaled = magnitude;
         const long shift = SHOWN_DIGITS - 1 - exponent;
@@ -61,9 +64,9 @@ void roundTo15(const mpq_class& magnitude, mpz_class& digits, long& exponent) {
         else
             scaled /= power;
         mpz_class twice = (scaled.get_num() * 2 + scaled.get_den()) / (scaled.get_den() * 2);
-        if (twice >= mpz_class{"1000000000000000"}) {
+        if (twice >= smallestOf16Digits) {
             ++exponent;
-        } else if (twice < mpz_class{"100000000000000"}) {
+        } else if (twice < smallestOf15Digits) {
             --exponent;
         } else {
             digits = twice;
@@ -74,8 +77,18 @@ void roundTo15(const mpq_class& magnitude, mpz_class& digits, long& exponent) {
 
 }  // namespace
 
+mpz_class wholeOf(std::string_view digits) {
+    if (!isWholeNumberText(digits)) throw std::invalid_argument{"not a whole number in decimal"};
+    return mpz_class{std::string{digits}, 10};
+}
+
 mpq_class exactOf(const Rational& rational) {
-    mpq_class value{mpz_class{rational.numerator}, mpz_class{rational.denominator}};
+    if (Rational::fromText(rational.text()) != rational)
+        throw std::invalid_argument{"not a rational in decimal"};
+    const std::string_view numerator = rational.numerator;
+    const bool negative = numerator.starts_with('-');
+    mpq_class value{wholeOf(numerator.substr(negative ? 1 : 0)), wholeOf(rational.denominator)};
+    if (negative) value = -value;
     value.canonicalize();
     return value;
 }
@@ -134,7 +147,7 @@ std::string radicalDecimalText(const Radical& value, const NumberFormat& format)
     const mpq_class coefficient = exactOf(value.coefficient);
     if (coefficient == 0 || value.radicand == "1")
         return decimalText(rational + coefficient, format);
-    mpf_class root{mpz_class{value.radicand}, RADICAL_BITS};
+    mpf_class root{wholeOf(value.radicand), RADICAL_BITS};
     root = sqrt(root);
     mpf_class sum{rational, RADICAL_BITS};
     sum += mpf_class{coefficient, RADICAL_BITS} * root;

@@ -12,7 +12,13 @@
 
 namespace kalimbra {
 
-/// The rational a Rational writes. Its text is digits (checked when it was read), so this holds.
+/// The whole number `digits` writes in canonical decimal (isWholeNumberText), read in base 10.
+/// Anything else throws std::invalid_argument: never read as octal or hexadecimal, as GMP's
+/// default base would, nor as another number without a word.
+mpz_class wholeOf(std::string_view digits);
+
+/// The rational a Rational writes, read as wholeOf reads its parts; a Rational that is not one
+/// (Rational::fromText refuses its text) throws std::invalid_argument.
 mpq_class exactOf(const Rational& rational);
 
 /// "3", "−5/7": a reduced fraction with the minus sign.

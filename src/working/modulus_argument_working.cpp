@@ -76,7 +76,7 @@ std::string ratioText(const mpq_class& part, const mpq_class& squaredModulus,
                       const std::optional<Radical>& modulus) {
     if (modulus && modulus->radicand != "1") {
         const mpq_class k = exactOf(modulus->coefficient);
-        const mpq_class r{mpz_class{modulus->radicand}};
+        const mpq_class r{wholeOf(modulus->radicand)};
         const mpq_class coefficient = part / (k * r);
         return radicalText(
             {Rational{}, Rational{coefficient.get_num().get_str(), coefficient.get_den().get_str()},

@@ -42,7 +42,10 @@ TEST_P(UnreadableText, IsNoRational) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnreadableText,
                          testing::Values("", "-", "+5", "5/", "/7", "5/0", "5/000", "5/-7", " 5",
-                                         "5 ", "5.0", "5,0", "1e3", "--5", "5/7/9", "٣"));
+                                         "5 ", "5.0", "5,0", "1e3", "--5", "5/7/9", "٣",
+                                         // Canonical decimal only: no leading zero, no "-0".
+                                         "086", "010", "00", "-0", "-00", "0/0", "1/0", "1/07",
+                                         "-0/3", "0x1F", "5/+7"));
 
 std::string digits(std::size_t count, char digit) {
     return std::string(count, digit);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,21 @@ TEST(HandoutTest, ACalculationWithoutWorkingHasItsDialogueAlone) {
 }
 
 // The worked solution writes its numbers in the format asked for.
+// A record whose working cannot be made (a number no calculation writes, "010") is printed with
+// its dialogue alone, and the calculations around it whole.
+TEST(HandoutTest, ACalculationWhoseWorkingCannotBeMadeHasItsDialogueAlone) {
+    CalculationRecord spoiled = recordedCalculation("modulusAndArgument", {"1", "1"}, FRENCH_FORMAT);
+    std::get<ModulusArgumentOutcome>(spoiled.outcome->found).argumentOverPi = Rational{"010", "4"};
+    ASSERT_THROW(workingOf(*spoiled.outcome, FRENCH_FORMAT), std::invalid_argument);
+    const CalculationRecord sound = recorded({"solveSecondDegree", {"2", "-3", "-2"}, "Math"});
+    const Handout handout = handoutOf({spoiled, sound}, FRENCH_FORMAT, shownWhen, EXPORTED_AT);
+    ASSERT_EQ(handout.sections.size(), 2u);
+    EXPECT_EQ(handout.sections[0].lines.size(), spoiled.steps.size());
+    expectDialogue(handout.sections[0], spoiled);
+    EXPECT_EQ(handout.sections[1].lines.size(),
+              sound.steps.size() + 1 + workingOf(*sound.outcome, FRENCH_FORMAT).size());
+}
+
 TEST(HandoutTest, TheWorkingIsInTheFormatGiven) {
     const CalculationRecord record =
         recordedCalculation("solveSecondDegree", {"1", "2.5", "-3"}, ENGLISH_FORMAT);

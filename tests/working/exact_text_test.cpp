@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace kalimbra {
 namespace {
 
@@ -14,6 +16,24 @@ TEST(ExactTextTest, FractionsAreReducedWithTheMinusSign) {
     EXPECT_EQ(fractionText(exactOf({"-10", "14"})), "\u22125/7");
     EXPECT_EQ(fractionText(exactOf({"6", "2"})), "3");
     EXPECT_EQ(fractionText(exactOf({"-1", "2"})), "\u22121/2");
+}
+
+// GMP left to its default base reads "010" as 8 and "086" not at all; ours reads decimal or
+// nothing, and says so with the exception every piece made from a record is guarded against.
+TEST(ExactTextTest, OnlyCanonicalDecimalIsReadAndAlwaysInBaseTen) {
+    EXPECT_EQ(wholeOf("10"), 10);
+    EXPECT_EQ(wholeOf("0"), 0);
+    EXPECT_EQ(wholeOf("123456789012345678901234567890").get_str(10),
+              "123456789012345678901234567890");
+    for (const char* text : {"010", "086", "0x10", "+1", "-1", "", " 1", "1e5", "00", "\u0663"})
+        EXPECT_THROW(wholeOf(text), std::invalid_argument) << text;
+    for (const Rational& rational :
+         {Rational{"086", "1"}, Rational{"010", "3"}, Rational{"1", "010"}, Rational{"-0", "1"},
+          Rational{"1", "0"}, Rational{"+1", "2"}, Rational{"1/2", "1"}, Rational{"--1", "2"}})
+        EXPECT_THROW(exactOf(rational), std::invalid_argument) << rational.text();
+    EXPECT_THROW(radicalDecimalText({Rational{}, Rational{"1", "1"}, "08"}, FRENCH_FORMAT),
+                 std::invalid_argument);
+    EXPECT_EQ(exactOf({"-10", "3"}), mpq_class(-10, 3));
 }
 
 struct RadicalCase {

@@ -32,9 +32,9 @@ HandoutSection sectionOf(const CalculationRecord& record, const NumberFormat& fo
     for (const DialogLine& step : record.steps) section.lines.push_back(lineOf(step));
     if (!record.outcome) return section;
     // A working that cannot be made from a record edited by hand is left out of its section.
-    const std::vector<std::string> working =
-        madeFromRecord([&] { return workingOf(*record.outcome, format); })
-            .value_or(std::vector<std::string>{});
+    const std::vector<std::string> working = madeFromRecord([&] {
+                                                 return workingOf(*record.outcome, format);
+                                             }).value_or(std::vector<std::string>{});
     if (working.empty()) return section;
     section.lines.push_back({HandoutLine::Kind::WorkingHeading, WORKING_HEADING, {}});
     for (const std::string& line : working)

@@ -71,7 +71,8 @@ void writeRecord(QTextDocument& document, const CalculationRecord& record) {
 std::vector<std::string> workingOfRecord(const CalculationRecord& record,
                                          const NumberFormat& format) {
     if (!record.outcome) return {};
-    return madeFromRecord([&] { return workingOf(*record.outcome, format); }).value_or(std::vector<std::string>{});
+    return madeFromRecord([&] { return workingOf(*record.outcome, format); })
+        .value_or(std::vector<std::string>{});
 }
 
 QString recordWithWorkingAsText(const CalculationRecord& record, const NumberFormat& format) {

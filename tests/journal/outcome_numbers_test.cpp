@@ -98,11 +98,35 @@ const QString BEYOND_THE_BOUND = QString(MOST_DIGITS + 1, QLatin1Char('7'));
 
 // None of these is a number as the program writes one.
 const std::vector<QString>& notCanonical() {
-    static const std::vector<QString> texts{
-        "086",   "010",  "+1",   "-0",  "00",   "1/0",   "0/0",    " 1",    "1 ",
-        "1e5",   "1E5",  "0x10", "1.5", "1,5",  "1/02",  "-0/3",   "1/-2",  "1/+2",
-        "1//2",  "1/2/3", "-",   "",    "--1",  "1\u00A0", "\u0663", "\uFF11", "\u0661/2",
-        LEADING_ZERO_OF_10000_DIGITS,   BEYOND_THE_BOUND};
+    static const std::vector<QString> texts{"086",
+                                            "010",
+                                            "+1",
+                                            "-0",
+                                            "00",
+                                            "1/0",
+                                            "0/0",
+                                            " 1",
+                                            "1 ",
+                                            "1e5",
+                                            "1E5",
+                                            "0x10",
+                                            "1.5",
+                                            "1,5",
+                                            "1/02",
+                                            "-0/3",
+                                            "1/-2",
+                                            "1/+2",
+                                            "1//2",
+                                            "1/2/3",
+                                            "-",
+                                            "",
+                                            "--1",
+                                            "1\u00A0",
+                                            "\u0663",
+                                            "\uFF11",
+                                            "\u0661/2",
+                                            LEADING_ZERO_OF_10000_DIGITS,
+                                            BEYOND_THE_BOUND};
     return texts;
 }
 

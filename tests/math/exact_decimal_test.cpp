@@ -27,7 +27,7 @@ void PrintTo(const ExactCase& c, std::ostream* out) {
 class ExactReading : public testing::TestWithParam<ExactCase> {};
 
 TEST_P(ExactReading, KeepsTheDecimalWritten) {
-    const mpq_class expected{GetParam().expected};
+    const mpq_class expected{GetParam().expected, 10};
     EXPECT_EQ(readExactNumber(GetParam().text, *GetParam().format), expected);
 }
 

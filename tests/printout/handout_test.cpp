@@ -148,7 +148,8 @@ TEST(HandoutTest, ACalculationWithoutWorkingHasItsDialogueAlone) {
 // A record whose working cannot be made (a number no calculation writes, "010") is printed with
 // its dialogue alone, and the calculations around it whole.
 TEST(HandoutTest, ACalculationWhoseWorkingCannotBeMadeHasItsDialogueAlone) {
-    CalculationRecord spoiled = recordedCalculation("modulusAndArgument", {"1", "1"}, FRENCH_FORMAT);
+    CalculationRecord spoiled =
+        recordedCalculation("modulusAndArgument", {"1", "1"}, FRENCH_FORMAT);
     std::get<ModulusArgumentOutcome>(spoiled.outcome->found).argumentOverPi = Rational{"010", "4"};
     ASSERT_THROW(workingOf(*spoiled.outcome, FRENCH_FORMAT), std::invalid_argument);
     const CalculationRecord sound = recorded({"solveSecondDegree", {"2", "-3", "-2"}, "Math"});

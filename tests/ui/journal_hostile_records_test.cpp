@@ -101,8 +101,8 @@ void JournalHostileRecordsTest::aPieceThatCannotBeMadeIsLeftOutForThatCalculatio
                                  kalimbra::workingOf(*spoiled->outcome, kalimbra::FRENCH_FORMAT));
     const auto graph = kalimbra::graphOf(equation, kalimbra::FRENCH_FORMAT);
     QVERIFY(graph);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             kalimbra::graphWords(*equation.outcome, *graph, kalimbra::FRENCH_FORMAT));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, kalimbra::graphWords(*equation.outcome, *graph,
+                                                                         kalimbra::FRENCH_FORMAT));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              kalimbra::figureOf(*complex.outcome, kalimbra::FRENCH_FORMAT));
 

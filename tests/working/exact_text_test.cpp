@@ -62,7 +62,7 @@ TEST(ExactTextTest, DecimalsAreRoundedFromTheExactValueNotFromADouble) {
     // 0,1 + 0,2 exactly is 0,3; 2/3 rounds up at the fifteenth digit; halves round away from 0.
     EXPECT_EQ(decimalText(mpq_class{3, 10}, FRENCH_FORMAT), "0,3");
     EXPECT_EQ(decimalText(mpq_class{2, 3}, FRENCH_FORMAT), "0,666666666666667");
-    EXPECT_EQ(decimalText(mpq_class{"1000000000000005/10000000000000000"}, ENGLISH_FORMAT),
+    EXPECT_EQ(decimalText(mpq_class{"1000000000000005/10000000000000000", 10}, ENGLISH_FORMAT),
               "0.100000000000001");
     EXPECT_EQ(decimalText(mpq_class{-1, 100000000}, FRENCH_FORMAT), "\u22121E\u221208");
     EXPECT_EQ(decimalText(mpq_class{0}, FRENCH_FORMAT), "0");

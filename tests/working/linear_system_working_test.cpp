@@ -372,8 +372,8 @@ TEST(LinearSystemWorking, WorkedValuesSatisfyEveryEquation) {
         for (const auto& row : found.matrix) {
             mpq_class sum = 0;
             for (int k = 0; k < unknowns; ++k)
-                sum += mpq_class{row[k].numerator + "/" + row[k].denominator} * values[k];
-            EXPECT_EQ(sum, mpq_class(row.back().numerator + "/" + row.back().denominator));
+                sum += mpq_class{row[k].numerator + "/" + row[k].denominator, 10} * values[k];
+            EXPECT_EQ(sum, mpq_class(row.back().numerator + "/" + row.back().denominator, 10));
         }
     }
 }

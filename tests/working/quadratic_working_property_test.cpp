@@ -58,7 +58,7 @@ mpz_class radicandOf(const ExactComplex& root) {
     const bool realRoot = root.real.radicand != "1";
     const bool imaginaryRoot = root.imaginary.radicand != "1";
     EXPECT_FALSE(realRoot && imaginaryRoot && root.real.radicand != root.imaginary.radicand);
-    return mpz_class{realRoot ? root.real.radicand : root.imaginary.radicand};
+    return mpz_class{realRoot ? root.real.radicand : root.imaginary.radicand, 10};
 }
 
 // a·z² + b·z + c, exactly.

@@ -66,9 +66,12 @@ bool radicandWithinBounds(std::string_view radicand) {
     return digitsWithinBounds(radicand) && radicand != "0";
 }
 
+// A number without a root has coefficient 0 and radicand 1, and only such a number: a zero in
+// front of a root would make the working divide by zero.
 bool radicalWithinBounds(const Radical& radical) {
     return rationalWithinBounds(radical.rational) && rationalWithinBounds(radical.coefficient) &&
-           radicandWithinBounds(radical.radicand);
+           radicandWithinBounds(radical.radicand) &&
+           (radical.coefficient.numerator == "0") == (radical.radicand == "1");
 }
 
 bool typedWithinBounds(const std::string& typed) {

@@ -71,6 +71,19 @@ Angle angleOf(const mpq_class& a, const mpq_class& b) {
     return {signs + "entre " + std::string{MINUS} + "π/2 et 0 (quatrième quadrant).", std::nullopt};
 }
 
+// Whether `modulus` is √squared: the record's simplified modulus is shown only then, since a file
+// edited by hand may hold any radical there, even a zero one.
+bool isRootOf(const Radical& modulus, const mpq_class& squared) {
+    const mpq_class rational = exactOf(modulus.rational);
+    const mpq_class coefficient = exactOf(modulus.coefficient);
+    if (modulus.radicand == "1") {
+        const mpq_class value = rational + coefficient;
+        return value > 0 && value * value == squared;
+    }
+    return rational == 0 && coefficient > 0 &&
+           coefficient * coefficient * wholeOf(modulus.radicand) == squared;
+}
+
 // part/|z| exactly: a fraction when |z| is whole, else part·√r/(k·r) for |z| = k√r.
 std::string ratioText(const mpq_class& part, const mpq_class& squaredModulus,
                       const std::optional<Radical>& modulus) {
@@ -102,11 +115,13 @@ WorkingLines modulusArgumentWorking(const Outcome& outcome, const ModulusArgumen
 
     const mpq_class squared = *a * *a + *b * *b;
     const WorkedValue modulus = rootOfDecimal(squared);
+    const std::optional<Radical> exactModulus =
+        found.exactModulus && isRootOf(*found.exactModulus, squared) ? found.exactModulus
+                                                                     : std::nullopt;
     std::string modulusLine = "|z| = √(a² + b²) = √(" + bracketedFactor(*a) + "² + " +
                               bracketedFactor(*b) + "²) = " + std::string{ROOT} +
                               fractionText(squared);
-    const std::string simplified =
-        found.exactModulus ? radicalText(*found.exactModulus) : std::string{};
+    const std::string simplified = exactModulus ? radicalText(*exactModulus) : std::string{};
     if (!simplified.empty() && simplified != std::string{ROOT} + fractionText(squared))
         modulusLine += " = " + simplified;
     lines.push_back(modulusLine);
@@ -115,8 +130,8 @@ WorkingLines modulusArgumentWorking(const Outcome& outcome, const ModulusArgumen
         if (auto differs = shownDiffers("|z|", *found.modulus, modulus, "", format))
             lines.push_back(std::move(*differs));
 
-    const std::string cosine = ratioText(*a, squared, found.exactModulus);
-    const std::string sine = ratioText(*b, squared, found.exactModulus);
+    const std::string cosine = ratioText(*a, squared, exactModulus);
+    const std::string sine = ratioText(*b, squared, exactModulus);
     lines.push_back("cos θ = a/|z| = " + cosine + " et sin θ = b/|z| = " + sine);
     Angle angle = angleOf(*a, *b);
     if (angle.overPi) {

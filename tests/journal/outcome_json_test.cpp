@@ -246,6 +246,18 @@ std::vector<MalformedCase> malformedCases() {
                  });
              });
          }},
+        {"RadicalWithAZeroInFrontOfItsRoot", "modulusArgument",
+         [](QJsonObject& o) {
+             edit(o, "exactModulus", [](QJsonValue& modulus) {
+                 editObject(modulus, "coefficient", [](QJsonValue& zero) { zero = "0"; });
+             });
+         }},
+        {"RadicalWithARootOfOne", "modulusArgument",
+         [](QJsonObject& o) {
+             edit(o, "exactModulus", [](QJsonValue& modulus) {
+                 editObject(modulus, "radicand", [](QJsonValue& one) { one = "1"; });
+             });
+         }},
         {"UnknownOperation", "complexOperation",
          [](QJsonObject& o) { setKey(o, "operation", "power"); }},
         {"WholePartBeyond16Bits", "complexOperation",

@@ -160,12 +160,13 @@ TEST(OutcomeNumbersTest, EveryExactNumberOfEveryKindIsCanonicalDecimalOrTheOutco
                 for (const QString& text : notARadicand())
                     EXPECT_FALSE(takes(text)) << where << " = \"" << text.toStdString() << '"';
             }
-            // The canonical forms stay readable, the longest the bound allows included.
-            for (const QString& text : {QStringLiteral("1"), QStringLiteral("12"),
+            // The canonical forms stay readable, the longest the bound allows included (zero is
+            // not tried: a radical's coefficient is zero only without a root).
+            for (const QString& text : {QStringLiteral("3"), QStringLiteral("12"),
                                         QString(MOST_DIGITS, QLatin1Char('7'))})
                 EXPECT_TRUE(takes(text)) << where << " = " << text.left(12).toStdString();
             if (rational) {
-                for (const char* text : {"0", "-12", "-5/7", "0/5", "12/1"})
+                for (const char* text : {"-12", "-5/7", "12/1"})
                     EXPECT_TRUE(takes(QString::fromLatin1(text))) << where << " = " << text;
             }
         }

@@ -2,6 +2,8 @@
 // one sentence, and never divides by zero or takes the root of a negative number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,27 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Inconnu", ""},
                 {"Inconnu (symbole Xx)", "Numéro atomique" NB ": Z = 200"}}),
     [](const auto& info) { return std::string{info.param.name}; });
+
+// The simplified modulus a record keeps is shown only when it is |z|: a file may hold another, a
+// zero in front of the root even, where cos θ = a/|z| would divide by zero.
+TEST(OddOutcomeTest, AModulusThatIsNotTheModulusOfZIsLeftAside) {
+    const auto workingWith = [](std::optional<Radical> modulus) {
+        const ModulusArgumentOutcome found{
+            number("1", 1), number("1", 1), std::move(modulus), {}, {}, {}, {}};
+        return workingOf({Ending::Answered, 0, found}, FRENCH_FORMAT);
+    };
+    const std::vector<std::string> without = workingWith(std::nullopt);
+    for (const Radical& other :
+         {Radical{{"0", "1"}, {"0", "1"}, "2"}, Radical{{"0", "1"}, {"1", "1"}, "3"},
+          Radical{{"0", "1"}, {"-1", "1"}, "2"}, Radical{{"1", "1"}, {"0", "1"}, "1"}})
+        EXPECT_EQ(workingWith(other), without) << other.coefficient.text() << "√" << other.radicand;
+    // √2 itself is kept: cos θ = 1/√2 is written √2/2.
+    const std::vector<std::string> kept = workingWith(Radical{{"0", "1"}, {"1", "1"}, "2"});
+    EXPECT_NE(kept, without);
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](const std::string& line) {
+        return line.find("√2/2") != std::string::npos;
+    }));
+}
 
 }  // namespace
 }  // namespace kalimbra

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/failure.h"
+
 namespace kalimbra {
 
 namespace detail {
@@ -17,7 +19,8 @@ template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 }  // namespace detail
 
-/// What `make` returns, or nothing when it throws. A `make` that may already return nothing
+/// What `make` returns, or nothing when it throws (a standard exception, or a failure of the
+/// number layer). A `make` that may already return nothing
 /// (an optional) gives that optional, not an optional of it.
 template <class Make>
 auto madeFromRecord(Make&& make) noexcept {
@@ -26,6 +29,8 @@ auto madeFromRecord(Make&& make) noexcept {
     try {
         return Result{std::forward<Make>(make)()};
     } catch (const std::exception&) {
+        return Result{};
+    } catch (const Failure&) {
         return Result{};
     }
 }

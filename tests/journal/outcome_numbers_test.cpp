@@ -17,6 +17,7 @@
 #include "every_outcome_kind.h"
 #include "journal/journal_lines.h"
 #include "journal/outcome_json.h"
+#include "support/edited_journal_line.h"
 
 namespace kalimbra {
 namespace {
@@ -182,15 +183,7 @@ TEST(OutcomeNumbersTest, EveryExactNumberOfEveryKindIsCanonicalDecimalOrTheOutco
 
 // The edited line that once ended the program: the record is read, its outcome refused.
 TEST(OutcomeNumbersTest, AnArgumentWithALeadingZeroLeavesTheRecordWithoutItsOutcome) {
-    const QByteArray line =
-        R"({"when":"2026-12-14T10:00:00+01:00","id":"0000000000000026","window":"",)"
-        R"("calculation":"modulusAndArgument","action":"modulusAndArgument","steps":[{"question":)"
-        R"("Saisissez laaleur de la partie imaginaire de Z","title":"","answer":"1ur module |Z| = )"
-        R"(1,4142135623731 ;pourgument Pi/4"}],"outcome":{"argumentOverPi":"086","cosine":)"
-        R"("0.7071067811865475","ending":"answered","exaradicands":{"coefficient":"1","radicand":)"
-        R"("2","rational":"0"},"imaginary":{"exact":"1","typed":"1","used":"2"},"kind":)"
-        R"("modulusArgument","modulus":"1.4142135623730951","real":{"exact":"1","typed":"1",)"
-        R"("used":"0"},"sine":"0.7071067811865475","version":1}})";
+    const QByteArray line{testing::ARGUMENT_WITH_A_LEADING_ZERO};
     const auto record = fromJournalLine(line);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->calculation, "modulusAndArgument");

@@ -12,6 +12,7 @@
 #include "picture/picture.h"
 #include "scripted/recorded_calculation.h"
 #include "shell/window_list.h"
+#include "support/edited_journal_line.h"
 #include "support/journal_desktop.h"
 #include "ui/journal_window.h"
 #include "ui/qt_text.h"
@@ -24,17 +25,6 @@ using kalimbra::testing::entriesOf;
 using kalimbra::testing::JournalDesktop;
 
 namespace {
-
-// The line a long fuzz run found: "086" as an argument over π, read by GMP as octal.
-constexpr const char* EDITED_LINE =
-    R"({"when":"2026-12-14T10:00:00+01:00","id":"0000000000000026","window":"",)"
-    R"("calculation":"modulusAndArgument","action":"modulusAndArgument","steps":[{"question":)"
-    R"("Saisissez laaleur de la partie imaginaire de Z","title":"","answer":"1ur module |Z| = )"
-    R"(1,4142135623731 ;pourgument Pi/4"}],"outcome":{"argumentOverPi":"086","cosine":)"
-    R"("0.7071067811865475","ending":"answered","exaradicands":{"coefficient":"1","radicand":)"
-    R"("2","rational":"0"},"imaginary":{"exact":"1","typed":"1","used":"2"},"kind":)"
-    R"("modulusArgument","modulus":"1.4142135623730951","real":{"exact":"1","typed":"1",)"
-    R"("used":"0"},"sine":"0.7071067811865475","version":1}})";
 
 kalimbra::CalculationRecord recorded(std::string_view action, std::vector<std::string> answers) {
     return kalimbra::recordedCalculation(action, std::move(answers), kalimbra::FRENCH_FORMAT);
@@ -60,7 +50,7 @@ void JournalHostileRecordsTest::aNumberWithALeadingZeroOpensWithoutItsOutcome() 
     journal.keep({solved});
     QFile file{journal.path};
     QVERIFY(file.open(QIODevice::Append));
-    file.write(QByteArray{EDITED_LINE} + '\n');
+    file.write(QByteArray{kalimbra::testing::ARGUMENT_WITH_A_LEADING_ZERO} + '\n');
     file.close();
 
     QWidget* menu = journal.desktop.open(kalimbra::mainMenu().name);

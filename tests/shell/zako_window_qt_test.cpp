@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "support/fixed_desktop.h"
+#include "support/locale_afternoon.h"
 #include "support/modal_driver.h"
 #include "support/recording_dialogs.h"
 #include "support/widget_checks.h"
@@ -58,8 +59,10 @@ void ZakoWindowQtTest::dateAndTimeInTheUsersFormats_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("fr_FR") << "fr_FR"
                            << "Aujourd'huit c'est le, 13/12/2024\nIl est, 14:05:09";
+    // The blank before PM is the locale data's own.
     QTest::newRow("en_US") << "en_US"
-                           << "Aujourd'huit c'est le, 12/13/24\nIl est, 2:05:09 PM";
+                           << "Aujourd'huit c'est le, 12/13/24\nIl est, " +
+                                  kalimbra::testing::afternoonWithSeconds(QLocale("en_US"));
 }
 
 void ZakoWindowQtTest::dateAndTimeInTheUsersFormats() {

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QTest>
 
+#include "support/locale_afternoon.h"
 #include "ui/locale_date_time_format.h"
 
 namespace {
@@ -27,7 +28,9 @@ void LocaleDateTimeFormatTest::writesShortDateAndLongTime_data() {
         QTest::newRow(locale) << QString(locale) << QString(date) << QString(time);
     };
     row("fr_FR", "13/12/2024", "14:05:09");
-    row("en_US", "12/13/24", "2:05:09 PM");
+    // The blank before PM is the locale data's own.
+    const QString englishTime = kalimbra::testing::afternoonWithSeconds(QLocale("en_US"));
+    QTest::newRow("en_US") << QString("en_US") << QString("12/13/24") << englishTime;
     row("de_DE", "13.12.24", "14:05:09");
     row("hr_HR", "13. 12. 2024.", "14:05:09");
     row("zh_CN", "2024/12/13", "14:05:09");

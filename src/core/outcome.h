@@ -28,6 +28,8 @@ struct Rational {
     /// whole number above zero, each as wholeNumberText describes; no blanks, no plus, no "-0".
     /// Lowest terms are not checked.
     static std::optional<Rational> fromText(std::string_view text);
+    /// Whether fromText reads back exactly this rational from its text: canonical decimal parts.
+    bool isCanonical() const { return fromText(text()) == *this; }
     /// Close to the value (within a few units in the last place), for drawing, not for showing;
     /// infinite or zero beyond the range of doubles.
     double approximate() const;

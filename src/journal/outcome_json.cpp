@@ -46,24 +46,19 @@ constexpr std::array MATCH_NAMES{"none", "symbol", "name"};
 
 // Canonical decimal only: a text read in any other way (a leading zero, a sign, a blank) could
 // mean another number to whoever reads it next.
-bool digitsWithinBounds(std::string_view digits) {
-    return isWholeNumberText(digits) && digits.size() <= MOST_DIGITS;
-}
-
 bool rationalWithinBounds(const Rational& rational) {
-    return Rational::fromText(rational.text()) == rational &&
-           digitsWithinBounds(std::string_view{rational.numerator}.substr(
-               rational.numerator.starts_with('-') ? 1 : 0)) &&
-           digitsWithinBounds(rational.denominator);
+    const std::size_t sign = rational.numerator.starts_with('-') ? 1 : 0;
+    return rational.isCanonical() && rational.numerator.size() - sign <= MOST_DIGITS &&
+           rational.denominator.size() <= MOST_DIGITS;
 }
 
 bool optionalRationalWithinBounds(const std::optional<Rational>& rational) {
     return !rational || rationalWithinBounds(*rational);
 }
 
-// A radicand is a whole number above zero.
+// A radicand is a whole number above zero, in canonical decimal too.
 bool radicandWithinBounds(std::string_view radicand) {
-    return digitsWithinBounds(radicand) && radicand != "0";
+    return isWholeNumberText(radicand) && radicand != "0" && radicand.size() <= MOST_DIGITS;
 }
 
 // A number without a root has coefficient 0 and radicand 1, and only such a number: a zero in

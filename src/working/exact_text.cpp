@@ -83,12 +83,8 @@ mpz_class wholeOf(std::string_view digits) {
 }
 
 mpq_class exactOf(const Rational& rational) {
-    if (Rational::fromText(rational.text()) != rational)
-        throw std::invalid_argument{"not a rational in decimal"};
-    const std::string_view numerator = rational.numerator;
-    const bool negative = numerator.starts_with('-');
-    mpq_class value{wholeOf(numerator.substr(negative ? 1 : 0)), wholeOf(rational.denominator)};
-    if (negative) value = -value;
+    if (!rational.isCanonical()) throw std::invalid_argument{"not a rational in decimal"};
+    mpq_class value{rational.text(), 10};
     value.canonicalize();
     return value;
 }

@@ -17,8 +17,8 @@ namespace kalimbra {
 /// default base would, nor as another number without a word.
 mpz_class wholeOf(std::string_view digits);
 
-/// The rational a Rational writes, read as wholeOf reads its parts; a Rational that is not one
-/// (Rational::fromText refuses its text) throws std::invalid_argument.
+/// The rational a Rational writes, read in base 10; one that is not canonical
+/// (Rational::isCanonical) throws std::invalid_argument.
 mpq_class exactOf(const Rational& rational);
 
 /// "3", "−5/7": a reduced fraction with the minus sign.

@@ -369,9 +369,10 @@ void HandoutPrinterTest::aPathThatCannotBeWrittenLeavesNothing_data() {
     QTest::newRow("folder that does not exist") << base + "/absent/journal.pdf" << base;
     QTest::newRow("under a regular file") << base + "/fichier/journal.pdf" << base;
     QTest::newRow("the name of a folder") << base + "/dossier.pdf" << base;
-    // Not even root may add a file here.
-    QTest::newRow("folder that takes no file") << "/proc/journal.pdf"
-                                               << "/proc";
+    // Not even root may add a file here. The process's own folder, not /proc itself, whose
+    // list changes as other processes come and go.
+    QTest::newRow("folder that takes no file") << "/proc/self/journal.pdf"
+                                               << "/proc/self";
 }
 
 void HandoutPrinterTest::aPathThatCannotBeWrittenLeavesNothing() {

@@ -19,15 +19,15 @@ const QString FILE_NAME = QStringLiteral("journal.jsonl");
 
 // French typography: a no-break space inside guillemets and before a semicolon.
 std::string setAsideMessage(const QString& name) {
-    return "L'historique des calculs n'a pas pu être lu en entier. Son fichier a été mis de côté "
+    return "L’historique des calculs n’a pas pu être lu en entier. Son fichier a été mis de côté "
            "sous le nom « " +
            name.toStdString() + " » ; ce qui a pu être lu est gardé.";
 }
 constexpr const char* CANNOT_SET_ASIDE_MESSAGE =
-    "L'historique des calculs n'a pas pu être lu, et son fichier n'a pas pu être mis de côté. "
+    "L’historique des calculs n’a pas pu être lu, et son fichier n’a pas pu être mis de côté. "
     "Les calculs de cette séance ne seront pas enregistrés.";
 constexpr const char* CANNOT_WRITE_MESSAGE =
-    "L'historique des calculs n'a pas pu être enregistré (dossier inaccessible ou disque plein). "
+    "L’historique des calculs n’a pas pu être enregistré (dossier inaccessible ou disque plein). "
     "Les calculs continuent normalement.";
 
 // "journal-illisible-20261214-050203.jsonl", numbered if that name is taken.

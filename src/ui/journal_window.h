@@ -28,17 +28,17 @@ namespace kalimbra {
 /// The caption and texts of the journal window.
 inline constexpr const char* JOURNAL_WINDOW_TITLE = "Historique des calculs - KALIMBRA PLUS";
 inline constexpr const char* COPY_BUTTON = "Copier";
-inline constexpr const char* CLEAR_BUTTON = "Effacer l'historique";
+inline constexpr const char* CLEAR_BUTTON = "Effacer l’historique";
 inline constexpr const char* CLOSE_BUTTON = "Fermer";
 inline constexpr const char* CLEAR_QUESTION =
-    "Effacer tout l'historique des calculs ? Il ne pourra pas être retrouvé.";
-inline constexpr const char* COPY_IMAGE_BUTTON = "Copier l'image";
-inline constexpr const char* SAVE_IMAGE_BUTTON = "Enregistrer l'image…";
-inline constexpr const char* SAVE_IMAGE_TITLE = "Enregistrer l'image";
-inline constexpr const char* IMAGE_NOT_SAVED = "L'image n'a pas pu être enregistrée.";
+    "Effacer tout l’historique des calculs\u202F? Il ne pourra pas être retrouvé.";
+inline constexpr const char* COPY_IMAGE_BUTTON = "Copier l’image";
+inline constexpr const char* SAVE_IMAGE_BUTTON = "Enregistrer l’image…";
+inline constexpr const char* SAVE_IMAGE_TITLE = "Enregistrer l’image";
+inline constexpr const char* IMAGE_NOT_SAVED = "L’image n’a pas pu être enregistrée.";
 /// Followed by the loader's own reason, on a line of its own.
 inline constexpr const char* NO_CHARTS =
-    "Le graphique ne peut pas être affiché : le module des graphiques n'a pas pu être chargé.";
+    "Le graphique ne peut pas être affiché\u202F: le module des graphiques n’a pas pu être chargé.";
 /// Followed by the loader's own reason, on a line of its own.
 inline constexpr const char* NO_PICTURES =
     "L’image ne peut pas être affichée\u202F: le module des images n’a pas pu être chargé.";

@@ -11,10 +11,12 @@ namespace {
 constexpr std::size_t SHORT_DIGITS = 15;
 // Whole numbers up to this length are written digit by digit, never with an exponent.
 constexpr std::size_t WHOLE_DIGITS = 30;
+// Below this, a fraction is as quick to read as its decimal.
+constexpr unsigned SMALL_DENOMINATOR = 1000;
 
-// Texts that need parentheses before a power or a letter: fractions and exponents.
+// Texts that need parentheses before a power or a letter: fractions and powers of ten.
 bool needsGrouping(const std::string& text) {
-    return text.find('/') != std::string::npos || text.find('E') != std::string::npos;
+    return text.find('/') != std::string::npos || text.find(TIMES) != std::string::npos;
 }
 
 const char* const POWERS[] = {"", "", "\u00B2", "\u00B3"};
@@ -54,6 +56,11 @@ bool isShortDecimal(const mpq_class& value) {
     return digits.get_str().size() <= SHORT_DIGITS;
 }
 
+std::string solutionText(const mpq_class& value, const NumberFormat& format) {
+    if (value.get_den() < SMALL_DENOMINATOR) return fractionText(value);
+    return numberText(value, format);
+}
+
 std::string numberText(const mpq_class& value, const NumberFormat& format) {
     if (value.get_den() == 1 && mpz_sizeinbase(value.get_num_mpz_t(), 10) <= WHOLE_DIGITS)
         return fractionText(value);
@@ -89,10 +96,13 @@ std::string decimalStep(bool exact, const std::string& decimal) {
 }
 
 std::string shownDiffersSentence(std::string_view shownName, const std::string& shown,
-                                 std::string_view exactName, const std::string& exactStep) {
+                                 std::string_view exactName, const std::string& exactForm,
+                                 const std::string& decimal, bool decimalIsExact) {
+    std::string value = std::string{exactName} + " = " + exactForm;
+    if (decimal != exactForm) value += " " + decimalStep(decimalIsExact, decimal);
     return "Le calcul a affiché " + std::string{shownName} + " = " + shown +
            ", à cause de ses arrondis" + std::string{NARROW_SPACE} + "; la valeur exacte est " +
-           std::string{exactName} + " " + exactStep + ".";
+           value + ".";
 }
 
 std::string equationWords(const std::vector<Rational>& coefficients, std::string_view variable,

@@ -19,6 +19,10 @@ bool isShortDecimal(const mpq_class& value);
 /// digits, its exact decimal when it is short, else its fraction.
 std::string numberText(const mpq_class& value, const NumberFormat& format);
 
+/// A solution as a class writes it in its set: a fraction of small denominator ("−1/3"), else as
+/// numberText writes it ("−0,111111" rather than "−111111/1000000").
+std::string solutionText(const mpq_class& value, const NumberFormat& format);
+
 /// numberText in parentheses where it is negative, a fraction or written with an exponent:
 /// "(−3)", "(1/3)", "(1E−05)"; for a factor or a base of a power.
 std::string factorText(const mpq_class& value, const NumberFormat& format);
@@ -32,8 +36,10 @@ std::string polynomialText(const std::vector<mpq_class>& coefficients, std::stri
 std::string decimalStep(bool exact, const std::string& decimal);
 
 /// The sentence saying that the calculation showed `shown` for `shownName` where the exact value
-/// `exactName` is otherwise: `exactStep` is its decimalStep.
+/// is otherwise: "… ; la valeur exacte est x₂ = 1 + √2 ≈ 2,41421356237310.", the exact form,
+/// then its decimal where that is another text.
 std::string shownDiffersSentence(std::string_view shownName, const std::string& shown,
-                                 std::string_view exactName, const std::string& exactStep);
+                                 std::string_view exactName, const std::string& exactForm,
+                                 const std::string& decimal, bool decimalIsExact);
 
 }  // namespace kalimbra

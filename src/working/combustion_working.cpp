@@ -43,8 +43,8 @@ std::string equation(const std::array<mpq_class, 4>& coefficients, const std::st
 }
 
 std::string inputName(Fuel fuel, std::size_t index) {
-    if (fuel == Fuel::Alcohol) return "le nombre n d'atomes de carbone";
-    return index == 0 ? "le nombre x d'atomes de carbone" : "le nombre y d'atomes d'hydrogène";
+    if (fuel == Fuel::Alcohol) return "le nombre n d’atomes de carbone";
+    return index == 0 ? "le nombre x d’atomes de carbone" : "le nombre y d’atomes d’hydrogène";
 }
 
 // Why no equation can be balanced from the counts typed, when the calculation found none.
@@ -53,11 +53,11 @@ std::string notWholeSentence(const CombustionOutcome& found, const NumberFormat&
         const MeasureReading& input = found.inputs[index];
         const auto typed = typedDecimalOf(input.reading, format);
         if (typed && typed->get_den() != 1)
-            return "Les nombres d'atomes doivent être des nombres entiers" + colon() + " " +
+            return "Les nombres d’atomes doivent être des nombres entiers" + colon() + " " +
                    input.name + " = " + bookText(*typed, format) +
-                   " ne convient pas, l'équation ne peut pas être équilibrée.";
+                   " ne convient pas, l’équation ne peut pas être équilibrée.";
     }
-    return "Les nombres d'atomes sont trop grands pour que le calcul équilibre l'équation "
+    return "Les nombres d’atomes sont trop grands pour que le calcul équilibre l’équation "
            "exactement.";
 }
 
@@ -82,14 +82,35 @@ std::array<Counts, 2> sides(const std::array<mpz_class, 4>& coefficients, const 
     return {left, right};
 }
 
+// "1 atome", "7 atomes".
+std::string atomCount(const mpz_class& count) {
+    return wholeText(count) + (count == 1 ? " atome" : " atomes");
+}
+
+// A formula CxHy no hydrocarbon has: y odd, or more hydrogen than 2x + 2 (each carbon holds four
+// bonds, so a chain of x carbons holds at most 2x + 2 hydrogens).
+std::optional<std::string> notAHydrocarbon(const std::string& formula, const mpz_class& x,
+                                           const mpz_class& y) {
+    const std::string start = "Aucun hydrocarbure n’a la formule " + formula + colon() + " ";
+    if (y % 2 != 0)
+        return start +
+               "son nombre y d’atomes d’hydrogène est impair, alors qu’il est toujours "
+               "pair. L’équation est équilibrée tout de même, comme le calcul l’a fait.";
+    if (y > 2 * x + 2)
+        return start + "y ne peut pas dépasser 2x + 2 = " + wholeText(2 * x + 2) +
+               ", car chaque atome de carbone forme quatre liaisons. L’équation est équilibrée "
+               "tout de même, comme le calcul l’a fait.";
+    return std::nullopt;
+}
+
 std::string countsText(const Counts& counts) {
-    return counts.carbon.get_str() + " C, " + counts.hydrogen.get_str() + " H et " +
-           counts.oxygen.get_str() + " O";
+    return wholeText(counts.carbon) + " C, " + wholeText(counts.hydrogen) + " H et " +
+           wholeText(counts.oxygen) + " O";
 }
 
 void hydrocarbonSteps(const std::array<mpq_class, 4>& c, const mpz_class& y, WorkingLines& lines) {
     const std::string times = " " + std::string{TIMES} + " ";
-    lines.push_back("Hydrogène" + colon() + " " + y.get_str() + " atomes de H à gauche, donc " +
+    lines.push_back("Hydrogène" + colon() + " " + atomCount(y) + " de H à gauche, donc " +
                     halfText(mpq_class{y}) + " H₂O à droite.");
     const mpq_class oxygen = 2 * c[2] + c[3];
     lines.push_back("Oxygène" + colon() + " à droite " + fractionText(c[2]) + times + "2 + " +
@@ -97,16 +118,21 @@ void hydrocarbonSteps(const std::array<mpq_class, 4>& c, const mpz_class& y, Wor
                     halfText(oxygen) + " O₂ à gauche.");
 }
 
+// "Oxygène : à droite 2 × 2 + 3 = 7 atomes de O ; l’alcool en apporte 1 : 7 − 1 = 6, donc
+// 6/2 = 3 O₂ à gauche."
+
 void alcoholSteps(const std::array<mpq_class, 4>& c, const mpz_class& n, WorkingLines& lines) {
     const std::string times = " " + std::string{TIMES} + " ";
     const mpz_class hydrogen = 2 * n + 2;
-    lines.push_back("Hydrogène" + colon() + " " + mpz_class{2 * n + 1}.get_str() +
-                    " + 1 = " + hydrogen.get_str() + " atomes de H à gauche, donc " +
+    lines.push_back("Hydrogène" + colon() + " " + wholeText(2 * n + 1) +
+                    " + 1 = " + wholeText(hydrogen) + " atomes de H à gauche, donc " +
                     halfText(mpq_class{hydrogen}) + " H₂O à droite.");
     const mpq_class oxygen = 2 * c[2] + c[3];
     lines.push_back("Oxygène" + colon() + " à droite " + fractionText(c[2]) + times + "2 + " +
-                    fractionText(c[3]) + " = " + fractionText(oxygen) + " atomes de O.");
-    lines.push_back("L'alcool en apporte 1, donc " + halfText(oxygen - 1) + " O₂ à gauche.");
+                    fractionText(c[3]) + " = " + fractionText(oxygen) + " atomes de O" +
+                    std::string{NARROW_SPACE} + "; l’alcool en apporte 1" + colon() + " " +
+                    fractionText(oxygen) + " " + std::string{MINUS} + " 1 = " +
+                    fractionText(oxygen - 1) + ", donc " + halfText(oxygen - 1) + " O₂ à gauche.");
 }
 
 }  // namespace
@@ -118,7 +144,7 @@ WorkingLines combustionWorking(const Outcome& outcome, const CombustionOutcome& 
         if (outcome.ending == Ending::BadNumber && outcome.question >= 1 &&
             index < found.inputs.size())
             return {notANumberSentence(inputName(found.fuel, index), outcome.question,
-                                       found.inputs[index].reading.typed)};
+                                       found.inputs[index].reading.typed, format)};
         return {endingSentence(outcome.ending)};
     }
     if (found.exactCoefficients.size() != 4) return {notWholeSentence(found, format)};
@@ -130,15 +156,16 @@ WorkingLines combustionWorking(const Outcome& outcome, const CombustionOutcome& 
     // CxHy: y is twice the water; CnH(2n+1)OH: n + 1 water.
     const mpz_class hydrogen = alcohol ? mpz_class{2 * carbon + 1} : mpq_class{2 * c[3]}.get_num();
     if (carbon < 1 || hydrogen < 1)
-        return {"Un nombre d'atomes doit être un entier d'au moins 1" + colon() +
-                " il n'y a pas d'équation à équilibrer."};
+        return {"Un nombre d’atomes doit être un entier d’au moins 1" + colon() +
+                " il n’y a pas d’équation à équilibrer."};
 
     const std::string fuel = alcohol ? atoms("C", carbon) + atoms("H", hydrogen) + "OH"
                                      : atoms("C", carbon) + atoms("H", hydrogen);
     WorkingLines lines{fuel + " + O₂ → CO₂ + H₂O, à équilibrer."};
-    lines.push_back("Carbone" + colon() + " " + carbon.get_str() + " atome" +
-                    (carbon == 1 ? "" : "s") + " de C à gauche, donc " + fractionText(c[2]) +
-                    " CO₂ à droite.");
+    if (!alcohol)
+        if (const auto odd = notAHydrocarbon(fuel, carbon, hydrogen)) lines.push_back(*odd);
+    lines.push_back("Carbone" + colon() + " " + atomCount(carbon) + " de C à gauche, donc " +
+                    fractionText(c[2]) + " CO₂ à droite.");
     if (alcohol)
         alcoholSteps(c, carbon, lines);
     else
@@ -156,7 +183,7 @@ WorkingLines combustionWorking(const Outcome& outcome, const CombustionOutcome& 
     }
     if (common != 1)
         lines.push_back("Les coefficients doivent être entiers" + colon() +
-                        " on multiplie tout par " + common.get_str() + ".");
+                        " on multiplie tout par " + wholeText(common) + ".");
     lines.push_back(equation(cleared, fuel));
     // The alcohol's OH brings one hydrogen and one oxygen more.
     const Counts fuelAtoms =

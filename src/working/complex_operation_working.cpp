@@ -23,13 +23,14 @@ std::string spaced(std::string_view sign) {
     return " " + std::string{sign} + " ";
 }
 
-std::string answerFailure(const Outcome& outcome, const ComplexOperationOutcome& found) {
+std::string answerFailure(const Outcome& outcome, const ComplexOperationOutcome& found,
+                          const NumberFormat& format) {
     const std::array<const Reading*, 4> readings{&found.real1, &found.imaginary1, &found.real2,
                                                  &found.imaginary2};
     const int question = outcome.question;
     if (outcome.ending == Ending::BadNumber && question >= 1 && question <= 4) {
         const auto index = static_cast<std::size_t>(question - 1);
-        return notANumberSentence(ANSWER_NAMES[index], question, readings[index]->typed);
+        return notANumberSentence(ANSWER_NAMES[index], question, readings[index]->typed, format);
     }
     // A part beyond 16 bits is the first one read without a number.
     for (std::size_t index = 0; outcome.ending == Ending::Overflow && index < readings.size();
@@ -110,7 +111,7 @@ std::optional<std::string> shownSentence(const ComplexOperationOutcome& found,
     const std::string shown = fractionText(shownReal) + " pour la partie réelle et " +
                               fractionText(shownImaginary) + " pour la partie imaginaire";
     if (real.get_den() != 1 || imaginary.get_den() != 1)
-        return "Le calcul arrondit chaque partie à l'entier le plus proche" +
+        return "Le calcul arrondit chaque partie à l’entier le plus proche" +
                std::string{NARROW_SPACE} + ": il affiche " + shown + ".";
     return "Le calcul a affiché " + shown + std::string{NARROW_SPACE} + "; la valeur exacte est " +
            algebraicText(real, imaginary) + ".";
@@ -120,7 +121,7 @@ std::optional<std::string> shownSentence(const ComplexOperationOutcome& found,
 
 WorkingLines complexOperationWorking(const Outcome& outcome, const ComplexOperationOutcome& found,
                                      const NumberFormat& format) {
-    if (outcome.ending != Ending::Answered) return {answerFailure(outcome, found)};
+    if (outcome.ending != Ending::Answered) return {answerFailure(outcome, found, format)};
     const auto a = wholeNumberOf(found.real1), b = wholeNumberOf(found.imaginary1),
                c = wholeNumberOf(found.real2), d = wholeNumberOf(found.imaginary2);
     if (!a || !b || !c || !d || !found.exactReal || !found.exactImaginary)

@@ -2,6 +2,8 @@
 #include "working/complex_text.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "working/decimal_steps.h"
 #include "working/exact_text.h"
@@ -47,8 +49,8 @@ std::optional<std::string> roundedAnswerSentence(const Reading& reading, std::st
 }
 
 std::string wholeRangeText() {
-    return std::string{MINUS} + "32" + std::string{NARROW_SPACE} + "768 à 32" +
-           std::string{NARROW_SPACE} + "767";
+    return wholeText(std::numeric_limits<std::int16_t>::min()) + " à " +
+           wholeText(std::numeric_limits<std::int16_t>::max());
 }
 
 }  // namespace kalimbra

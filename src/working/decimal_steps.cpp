@@ -5,6 +5,7 @@
 
 #include "core/failure.h"
 #include "core/written_number.h"
+#include "working/book_numbers.h"
 #include "working/exact_text.h"
 
 namespace kalimbra {
@@ -14,9 +15,8 @@ namespace {
 constexpr long long LARGEST_EXACT_EXPONENT = 10000;
 // Far below the 15th digit of any value a square root gives here.
 constexpr mp_bitcnt_t ROOT_BITS = 512;
-
-constexpr std::array<std::string_view, 10> SUPERSCRIPT_DIGITS{"⁰", "¹", "²", "³", "⁴",
-                                                              "⁵", "⁶", "⁷", "⁸", "⁹"};
+// Whole numbers up to this length are written digit by digit, as numberText writes them.
+constexpr std::size_t WHOLE_DIGITS = 30;
 
 mpz_class powerOfTen(long long exponent) {
     mpz_class result;
@@ -29,21 +29,6 @@ std::string withHyphenMinus(std::string_view text) {
     for (std::size_t at = plain.find(MINUS); at != std::string::npos; at = plain.find(MINUS))
         plain.replace(at, MINUS.size(), "-");
     return plain;
-}
-
-// "−08" → "⁻⁸", "+24" → "²⁴".
-std::string superscriptExponent(std::string_view exponent) {
-    std::string text;
-    if (exponent.starts_with(MINUS)) {
-        text = "⁻";
-        exponent.remove_prefix(MINUS.size());
-    } else if (exponent.starts_with('+')) {
-        exponent.remove_prefix(1);
-    }
-    while (exponent.size() > 1 && exponent.front() == '0') exponent.remove_prefix(1);
-    for (const char digit : exponent)
-        text += SUPERSCRIPT_DIGITS[static_cast<std::size_t>(digit - '0')];
-    return text;
 }
 
 }  // namespace
@@ -96,27 +81,32 @@ WorkedValue rootOfDecimal(const mpq_class& value) {
 }
 
 std::string bookText(const mpq_class& value, const NumberFormat& format) {
-    std::string text = decimalText(value, format);
-    const std::size_t e = text.find('E');
-    if (e == std::string::npos) return text;
-    std::string mantissa = text.substr(0, e);
-    return mantissa + " " + std::string{TIMES} + " 10" + superscriptExponent(text.substr(e + 1));
+    if (!isShortDecimal(value) && value.get_den() == 1 &&
+        mpz_sizeinbase(value.get_num_mpz_t(), 10) <= WHOLE_DIGITS)
+        return wholeText(value.get_num());
+    return decimalText(value, format);
 }
 
 std::string equalsText(const WorkedValue& value, const NumberFormat& format) {
-    const std::string text = decimalText(value.value, format);
-    const bool written = value.exact && decimalOf(text, format) == value.value;
+    const bool whole = value.value.get_den() == 1 &&
+                       mpz_sizeinbase(value.value.get_num_mpz_t(), 10) <= WHOLE_DIGITS;
+    const bool written = value.exact && (whole || isShortDecimal(value.value));
     return std::string{written ? "=" : ABOUT} + " " + bookText(value.value, format);
+}
+
+std::string shownWritten(double shown, const NumberFormat& format) {
+    return decimalText(shownDecimalOf(shown, format), format);
 }
 
 std::optional<std::string> shownDiffers(std::string_view name, double shown,
                                         const WorkedValue& exact, std::string_view unit,
                                         const NumberFormat& format) {
-    if (shownText(shown, format) == decimalText(exact.value, format)) return std::nullopt;
-    return "Le calcul a affiché " + std::string{name} + " = " +
-           withUnit(bookText(shownDecimalOf(shown, format), format), unit) +
+    const std::string rounded = decimalText(exact.value, format);
+    const std::string showed = shownWritten(shown, format);
+    if (sameDecimals(showed, rounded, format)) return std::nullopt;
+    return "Le calcul a affiché " + std::string{name} + " = " + withUnit(showed, unit) +
            std::string{NARROW_SPACE} + "; arrondie à 15 chiffres, la valeur exacte est " +
-           withUnit(bookText(exact.value, format), unit) + ".";
+           withUnit(rounded, unit) + ".";
 }
 
 std::string withUnit(std::string text, std::string_view unit) {

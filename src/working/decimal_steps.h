@@ -32,11 +32,15 @@ mpq_class shownDecimalOf(double value, const NumberFormat& format);
 /// √value for value ≥ 0: exact for the square of a rational, else rounded far below 15 digits.
 WorkedValue rootOfDecimal(const mpq_class& value);
 
-/// decimalText as a book writes it: "6,67 × 10⁻¹¹" rather than "6,67E-11".
+/// decimalText, except a whole number of more than 15 significant digits and up to 30 digits,
+/// written in full rather than rounded ("75 077 334 226 792 621 842 867").
 std::string bookText(const mpq_class& value, const NumberFormat& format);
 
-/// "= 5" when the 15 digits write the value exactly, "≈ 7353,98403115653" otherwise.
+/// "= 5" when bookText writes the value exactly, "≈ 7 353,98403115653" otherwise.
 std::string equalsText(const WorkedValue& value, const NumberFormat& format);
+
+/// A number the calculation showed, written as the working writes numbers.
+std::string shownWritten(double shown, const NumberFormat& format);
 
 /// One sentence when what the calculation showed for `name` differs from the exact value beyond
 /// its last digit; none otherwise.

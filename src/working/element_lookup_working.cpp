@@ -45,9 +45,15 @@ WorkingLines elementLookupWorking(const Outcome& outcome, const ElementLookupOut
                                   const NumberFormat& format) {
     if (outcome.ending != Ending::Answered || found.atomicNumber < 1) {
         if (found.typed.find_first_not_of(" \t") == std::string::npos)
-            return {"Aucun symbole ni aucun nom n'a été tapé."};
-        return {"Aucun élément n'a pour symbole ou pour nom " + quoted(found.typed) + colon() +
-                " symboles et noms commencent par une majuscule et s'écrivent sans accent."};
+            return {"Aucun symbole ni aucun nom n’a été tapé."};
+        const std::size_t first = found.typed.find_first_not_of(" \t");
+        const std::size_t last = found.typed.find_last_not_of(" \t");
+        if (first != 0 || last + 1 != found.typed.size())
+            return {"Aucun élément n’a pour symbole ou pour nom " + quoted(found.typed) + colon() +
+                    " un blanc précède ou suit ce qui a été tapé, et la recherche ne "
+                    "lit symboles et noms que sans blanc."};
+        return {"Aucun élément n’a pour symbole ou pour nom " + quoted(found.typed) + colon() +
+                " symboles et noms commencent par une majuscule et s’écrivent sans accent."};
     }
     const int z = found.atomicNumber;
     WorkingLines lines{found.name + " (symbole " + found.symbol + ")",

@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <limits>
 
+#include "working/decimal_steps.h"
 #include "working/exact_text.h"
+#include "working/solution_set.h"
+#include "working/system_conclusion.h"
 #include "working/system_text.h"
 
 namespace kalimbra {
@@ -69,8 +72,8 @@ void addDeterminant(Lines& lines, const ExactRows& rows) {
         lines.push_back("det \u2260 0" + colon() + "le système a une seule solution.");
     else
         lines.push_back("det = 0" + colon() +
-                        "le système n'a pas une seule solution, l'élimination dit s'il en a "
-                        "aucune ou une infinité.");
+                        "le système n’a pas une seule solution, l’élimination dit s’il n’en a "
+                        "aucune ou s’il en a une infinité.");
 }
 
 void addSteps(Lines& lines, const Elimination& elimination, int unknowns) {
@@ -94,7 +97,7 @@ void addSteps(Lines& lines, const Elimination& elimination, int unknowns) {
                                 equationName(step.row) + " une équation où " + name + " figure.");
             if (!step.operations.empty()) {
                 lines.push_back(heading("On élimine " + name + " de " +
-                                        listOfRows(step.operations) + " à l'aide de " +
+                                        listOfRows(step.operations) + " à l’aide de " +
                                         equationName(step.row)));
                 for (const RowOperation& operation : step.operations)
                     lines.push_back(operationText(operation));
@@ -113,8 +116,8 @@ void addNoSolution(Lines& lines, const Elimination& elimination, int unknowns) {
     for (std::size_t row = at(elimination.rank); row < elimination.echelon.size(); ++row) {
         const auto& entries = elimination.echelon[row];
         if (entries[at(unknowns)] == 0) continue;
-        lines.push_back(equationName(static_cast<int>(row)) + " s'écrit " + rowText(entries) +
-                        ", ce qui est impossible" + colon() + "le système n'a aucune solution.");
+        lines.push_back(equationName(static_cast<int>(row)) + " s’écrit " + rowText(entries) +
+                        ", ce qui est impossible" + colon() + "le système n’a aucune solution.");
         break;
     }
     lines.push_back(rankText(elimination));
@@ -158,7 +161,7 @@ void addBackStep(Lines& lines, const std::vector<mpq_class>& row, int index, int
             moved += (term > 0 ? " " + std::string{MINUS} + " " : " + ") + fractionText(abs(term));
     }
     const std::string named = equationName(index) + colon();
-    const std::string result = pivot == 1 ? "" : ", d'où " + name + " = " + value;
+    const std::string result = pivot == 1 ? "" : ", d’où " + name + " = " + value;
     if (!others) {
         lines.push_back(named + left + " = " + fractionText(row[at(unknowns)]) + result);
         return;
@@ -208,7 +211,7 @@ void addSolution(Lines& lines, const Elimination& elimination, int unknowns,
             lines.push_back(line);
             if (at(column) < shown.size())
                 lines.push_back("La réponse affichait " + name + " = " +
-                                shownText(shown[at(column)].shown, format) +
+                                shownWritten(shown[at(column)].shown, format) +
                                 ", mais la valeur exacte est " + fractionText(value) + ".");
             continue;
         }
@@ -218,11 +221,11 @@ void addSolution(Lines& lines, const Elimination& elimination, int unknowns,
             line += (exact ? " = " : " " + std::string{ABOUT} + " ") + decimal;
         lines.push_back(line);
         if (at(column) < shown.size()) {
-            const std::string showed = shownText(shown[at(column)].shown, format);
-            if (showed != decimal)
+            const std::string showed = shownWritten(shown[at(column)].shown, format);
+            if (!sameDecimals(showed, decimal, format))
                 lines.push_back("La réponse affichait " + name + " = " + showed +
                                 ", mais la valeur exacte " + fractionText(value) +
-                                " s'arrondit à " + decimal + ".");
+                                " s’arrondit à " + decimal + ".");
         }
     }
 }
@@ -237,12 +240,19 @@ std::vector<std::string> eliminationWorking(const ExactRows& rows, int unknowns,
     if (unknowns == 2) addDeterminant(lines, rows);
     const Elimination elimination = eliminate(rows, unknowns);
     addSteps(lines, elimination, unknowns);
-    if (elimination.augmentedRank > elimination.rank)
+    if (elimination.augmentedRank > elimination.rank) {
         addNoSolution(lines, elimination, unknowns);
-    else if (elimination.rank < unknowns)
+        lines.push_back(solutionSetText({}));
+    } else if (elimination.rank < unknowns) {
         addInfinitelyMany(lines, elimination, unknowns);
-    else
+        lines.push_back(parametricSolutionSet(elimination, unknowns));
+    } else {
         addSolution(lines, elimination, unknowns, shown, format);
+        lines.push_back(singleSolutionSet(elimination.solution));
+        lines.push_back(heading("Vérification dans le système de départ"));
+        for (std::string& line : systemCheckLines(rows, elimination.solution))
+            lines.push_back(std::move(line));
+    }
     return lines;
 }
 

@@ -21,7 +21,7 @@ std::string quoted(std::string_view text) {
 }
 
 std::string equationWord(int question) {
-    return "l'équation " + std::to_string(question);
+    return "l’équation " + std::to_string(question);
 }
 
 std::string_view typedAt(const LinearSystemOutcome& found, int question) {
@@ -31,10 +31,10 @@ std::string_view typedAt(const LinearSystemOutcome& found, int question) {
 
 std::string wrongCountSentence(const LinearSystemOutcome& found, int question) {
     const std::size_t typed = answerFields(typedAt(found, question)).size();
-    std::string sentence = "L'équation " + std::to_string(question) + " attend " +
+    std::string sentence = "L’équation " + std::to_string(question) + " attend " +
                            std::to_string(found.unknowns + 1) +
                            " nombres séparés par des points-virgules, ";
-    if (typed == 0) return sentence + "mais rien n'a été saisi.";
+    if (typed == 0) return sentence + "mais rien n’a été saisi.";
     if (typed == 1) return sentence + "mais un seul a été saisi.";
     return sentence + "mais " + std::to_string(typed) + " ont été saisis.";
 }
@@ -50,8 +50,8 @@ std::optional<std::string_view> unreadableField(const LinearSystemOutcome& found
 std::string badNumberSentence(const LinearSystemOutcome& found, int question,
                               const NumberFormat& format) {
     if (const auto field = unreadableField(found, question, format))
-        return "Dans " + equationWord(question) + ", " + quoted(*field) + " n'est pas un nombre.";
-    return "Un des nombres de " + equationWord(question) + " n'a pas pu être lu.";
+        return "Dans " + equationWord(question) + ", " + quoted(*field) + " n’est pas un nombre.";
+    return "Un des nombres de " + equationWord(question) + " n’a pas pu être lu.";
 }
 
 // A number beyond the program's range, or too close to zero to be held exactly.
@@ -71,7 +71,7 @@ std::string stopSentence(const Outcome& outcome, const LinearSystemOutcome& foun
         case Ending::BadNumber:
             return badNumberSentence(found, outcome.question, format);
         default:
-            return "Le calcul s'est arrêté avant de résoudre le système.";
+            return "Le calcul s’est arrêté avant de résoudre le système.";
     }
 }
 
@@ -114,7 +114,7 @@ WorkingLines linearSystemWorking(const Outcome& outcome, const LinearSystemOutco
                 return {
                     tooLargeSentence(found, static_cast<int>(found.typedEquations.size()), format)};
             WorkingLines lines = eliminationWorking(*rows, found.unknowns, {}, format);
-            lines.push_back("La réponse n'a pas été affichée" + std::string{NARROW_SPACE} +
+            lines.push_back("La réponse n’a pas été affichée" + std::string{NARROW_SPACE} +
                             ": une valeur dépasse les nombres que la calculatrice sait écrire.");
             return lines;
         }

@@ -13,11 +13,12 @@ namespace {
 constexpr std::string_view REAL_NAME = "la partie réelle de z";
 constexpr std::string_view IMAGINARY_NAME = "la partie imaginaire de z";
 
-std::string answerFailure(const Outcome& outcome, const ModulusArgumentOutcome& found) {
+std::string answerFailure(const Outcome& outcome, const ModulusArgumentOutcome& found,
+                          const NumberFormat& format) {
     const bool second = outcome.question == 2;
     if (outcome.ending == Ending::BadNumber && (outcome.question == 1 || second))
         return notANumberSentence(second ? IMAGINARY_NAME : REAL_NAME, outcome.question,
-                                  second ? found.imaginary.typed : found.real.typed);
+                                  second ? found.imaginary.typed : found.real.typed, format);
     // A part beyond 16 bits is the first one read without a number.
     const bool realBeyond = !found.real.used && !found.real.typed.empty();
     const bool imaginaryBeyond = !found.imaginary.used && !found.imaginary.typed.empty();
@@ -27,7 +28,7 @@ std::string answerFailure(const Outcome& outcome, const ModulusArgumentOutcome& 
                std::string{realBeyond ? REAL_NAME : IMAGINARY_NAME} + " (question " +
                (realBeyond ? "1" : "2") + ") en sort.";
     if (outcome.ending == Ending::Overflow)
-        return "z = 0 a pour module 0 et n'a pas d'argument" + std::string{NARROW_SPACE} +
+        return "z = 0 a pour module 0 et n’a pas d’argument" + std::string{NARROW_SPACE} +
                ": on ne peut pas diviser par |z| = 0 pour trouver cos θ et sin θ.";
     return endingSentence(outcome.ending);
 }
@@ -44,9 +45,9 @@ Angle angleOf(const mpq_class& a, const mpq_class& b) {
         return a > 0 ? Angle{"z est un réel positif" + colon, mpq_class{0}}
                      : Angle{"z est un réel négatif" + colon, mpq_class{1}};
     if (a == 0)
-        return b > 0 ? Angle{"z est un imaginaire pur, au-dessus de l'axe réel" + colon,
+        return b > 0 ? Angle{"z est un imaginaire pur, au-dessus de l’axe réel" + colon,
                              mpq_class{1, 2}}
-                     : Angle{"z est un imaginaire pur, au-dessous de l'axe réel" + colon,
+                     : Angle{"z est un imaginaire pur, au-dessous de l’axe réel" + colon,
                              mpq_class{-1, 2}};
     if (a == b)
         return a > 0 ? Angle{"a = b > 0, z est sur la bissectrice du premier quadrant" + colon,
@@ -102,7 +103,7 @@ std::string ratioText(const mpq_class& part, const mpq_class& squaredModulus,
 
 WorkingLines modulusArgumentWorking(const Outcome& outcome, const ModulusArgumentOutcome& found,
                                     const NumberFormat& format) {
-    if (outcome.ending != Ending::Answered) return {answerFailure(outcome, found)};
+    if (outcome.ending != Ending::Answered) return {answerFailure(outcome, found, format)};
     const auto a = wholeNumberOf(found.real);
     const auto b = wholeNumberOf(found.imaginary);
     if (!a || !b || (*a == 0 && *b == 0)) return {endingSentence(outcome.ending)};
@@ -143,7 +144,7 @@ WorkingLines modulusArgumentWorking(const Outcome& outcome, const ModulusArgumen
         const mpq_class named = exactOf(*found.argumentOverPi);
         if (!angle.overPi || *angle.overPi != named)
             lines.push_back("Le calcul a annoncé arg z = " + angleText(named) +
-                            std::string{NARROW_SPACE} + "; ce n'est pas l'argument de z.");
+                            std::string{NARROW_SPACE} + "; ce n’est pas l’argument de z.");
         return lines;
     }
     // The message showed cos θ and sin θ as decimals.

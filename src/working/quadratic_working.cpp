@@ -1,14 +1,18 @@
 // The textbook method: the sign of Δ, its root simplified, then each root by the formula with the
-// numbers put in, simplified and rounded once. √Δ is read back from the two exact roots, which
-// differ by √Δ/a, so that the working never computes a root of its own.
+// numbers put in, simplified and rounded once, the solutions and a check of their sum and
+// product. √Δ is read back from the two exact roots, which differ by √Δ/a; where the calculation
+// could not simplify it, it stays as written and only its decimals are worked out here.
 #include "working/quadratic_working.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "working/book_numbers.h"
+#include "working/decimal_steps.h"
 #include "working/exact_text.h"
+#include "working/solution_set.h"
 
 namespace kalimbra {
 namespace {
@@ -69,7 +73,7 @@ std::string withoutMinus(const std::string& text) {
 std::string timesI(const std::string& magnitude) {
     if (magnitude == "1") return "i";
     if (magnitude.starts_with(ROOT)) return "i" + magnitude;
-    if (magnitude.find_first_of("/E") == std::string::npos &&
+    if (magnitude.find('/') == std::string::npos && magnitude.find(TIMES) == std::string::npos &&
         magnitude.find(ROOT) == std::string::npos)
         return magnitude + "i";
     return "(" + magnitude + ")i";
@@ -99,7 +103,7 @@ std::string exactDecimal(const ExactComplex& value, const NumberFormat& format) 
 }
 
 std::string shownDecimal(const ComputedComplex& value, const NumberFormat& format) {
-    return complexOfParts(shownText(value.real, format), shownText(value.imaginary, format),
+    return complexOfParts(shownWritten(value.real, format), shownWritten(value.imaginary, format),
                           decimalTimesI);
 }
 
@@ -137,8 +141,7 @@ std::string rootOfDeltaText(const Radical& root, const NumberFormat& format) {
 // "6,0625", "(97/16)": a number under a root sign.
 std::string underRoot(const mpq_class& value, const NumberFormat& format) {
     const std::string text = numberText(value, format);
-    const bool plain = text.find_first_not_of("0123456789") == std::string::npos ||
-                       (isShortDecimal(value) && text.find('E') == std::string::npos);
+    const bool plain = text.find('/') == std::string::npos && text.find(TIMES) == std::string::npos;
     return plain ? text : "(" + text + ")";
 }
 
@@ -155,9 +158,9 @@ std::string rootLine(std::string_view name, const std::string& putIn, const Exac
 
 std::string signLine(int sign) {
     const std::string colon = std::string{NARROW_SPACE} + ":";
-    if (sign > 0) return "Δ > 0" + colon + " l'équation a deux solutions réelles.";
-    if (sign == 0) return "Δ = 0" + colon + " l'équation a une seule solution, dite double.";
-    return "Δ < 0" + colon + " l'équation n'a pas de solution réelle" + std::string{NARROW_SPACE} +
+    if (sign > 0) return "Δ > 0" + colon + " l’équation a deux solutions réelles.";
+    if (sign == 0) return "Δ = 0" + colon + " l’équation a une seule solution, dite double.";
+    return "Δ < 0" + colon + " l’équation n’a pas de solution réelle" + std::string{NARROW_SPACE} +
            "; elle a deux solutions complexes conjuguées.";
 }
 
@@ -170,6 +173,42 @@ void appendShown(WorkingLines& lines, const QuadraticRoots& roots, const Quadrat
                        : (i == 0 ? names.shownFirstComplex : names.shownSecondComplex);
         lines.push_back(std::string{name} + " = " + shownDecimal(roots.computed[i], format));
     }
+}
+
+// "S = {1 − √2 ; 1 + √2}", or the two numbers found; in ℂ where Δ < 0.
+std::string conclusion(int sign, const std::array<std::string, 2>& roots,
+                       const QuadraticNames& names) {
+    const std::string semicolon = std::string{NARROW_SPACE} + ";";
+    if (names.asSolutionSet) {
+        if (sign > 0) return solutionSetText({roots[0], roots[1]});
+        if (sign == 0) return solutionSetText({roots[0]});
+        return "Dans ℝ, " + solutionSetText({}) + semicolon + " dans ℂ, " +
+               solutionSetText({roots[0], roots[1]}) + ".";
+    }
+    if (sign > 0) return "Les deux nombres cherchés sont " + roots[0] + " et " + roots[1] + ".";
+    if (sign == 0)
+        return "Les deux nombres cherchés sont égaux" + std::string{NARROW_SPACE} + ": " +
+               roots[0] + ".";
+    return "Aucun nombre réel ne convient" + semicolon + " dans ℂ, les deux nombres sont " +
+           roots[0] + " et " + roots[1] + ".";
+}
+
+// "Vérification : x₁ + x₂ = 3/2 = −b/a et x₁ × x₂ = −1 = c/a.": the roots are centre ± r with
+// r² = `spreadSquared`, so their sum is 2 × centre and their product centre² − r².
+std::string checkLine(const mpq_class& centre, const mpq_class& spreadSquared, int sign,
+                      const QuadraticNames& names, const QuadraticCheck& check) {
+    const mpq_class sum = 2 * centre;
+    const mpq_class product = centre * centre - spreadSquared;
+    const bool real = sign >= 0;
+    const std::string first{real ? names.first : names.firstComplex};
+    const std::string second{real ? names.second : names.secondComplex};
+    const auto compared = [](const mpq_class& found, const mpq_class& expected) {
+        return std::string{found == expected ? " = " : " \u2260 "};
+    };
+    return "Vérification" + std::string{NARROW_SPACE} + ": " + first + " + " + second + " = " +
+           fractionText(sum) + compared(sum, check.sum) + std::string{names.sum} + " et " + first +
+           " " + std::string{TIMES} + " " + second + " = " + fractionText(product) +
+           compared(product, check.product) + std::string{names.product} + ".";
 }
 
 }  // namespace
@@ -189,11 +228,11 @@ std::string factorOfRoot(const ExactComplex& value) {
 
 WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
                                    const QuadraticRoots& roots, const QuadraticNames& names,
-                                   const NumberFormat& format) {
+                                   const QuadraticCheck& check, const NumberFormat& format) {
     WorkingLines lines;
     const std::string colon = std::string{NARROW_SPACE} + ":";
     if (!roots.exactDiscriminant) {
-        lines.push_back("Les réponses ne s'écrivent pas exactement" + colon +
+        lines.push_back("Les réponses ne s’écrivent pas exactement" + colon +
                         " voici les solutions trouvées par le calcul.");
         appendShown(lines, roots, names, format);
         return lines;
@@ -203,44 +242,65 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
     lines.push_back(signLine(sign));
     if ((sign >= 0) != roots.real && roots.discriminant) {
         lines.push_back("Avec ses arrondis, le calcul a trouvé Δ " + std::string{ABOUT} + " " +
-                        shownText(*roots.discriminant, format) + " et a répondu " +
+                        shownWritten(*roots.discriminant, format) + " et a répondu " +
                         (roots.real ? "dans ℝ." : "dans ℂ."));
     }
-    if (roots.exact.size() != 2) {
-        lines.push_back("Les solutions exactes demanderaient une racine trop longue à simplifier" +
-                        colon + " voici celles trouvées par le calcul.");
+    // Where the root of Δ was too long to simplify, it stays √Δ as written, and each decimal is
+    // worked out from it exactly.
+    const bool simplified = roots.exact.size() == 2;
+    if (!simplified && sign == 0) {
         appendShown(lines, roots, names, format);
         return lines;
     }
-    const ExactComplex& first = roots.exact[0];
-    const ExactComplex& second = roots.exact[1];
     const mpq_class minusB = -b;
     const mpq_class twiceA = 2 * a;
+    const mpq_class centre = minusB / twiceA;  // the roots are centre ± √Δ/(2a)
     const std::string formulaEnd = ")/" + std::string{names.twiceA};
+    std::array<std::string, 2> exactTexts;  // the roots as the solutions are written
+    std::array<std::string, 2> decimals;
+    std::array<bool, 2> decimalIsExact{};
     if (sign > 0) {
-        const Radical root = scaledDifference(second.real, first.real, a);
-        const std::string rootText = rootOfDeltaText(root, format);
         const std::string plainRoot = std::string{ROOT} + underRoot(delta, format);
+        const std::string rootText =
+            simplified ? rootOfDeltaText(
+                             scaledDifference(roots.exact[1].real, roots.exact[0].real, a), format)
+                       : plainRoot;
         lines.push_back("√Δ = " + plainRoot + (rootText != plainRoot ? " = " + rootText : ""));
         lines.push_back(std::string{names.first} + " = (" + std::string{names.minusB} + " " +
                         std::string{MINUS} + " √Δ" + formulaEnd + " et " +
                         std::string{names.second} + " = (" + std::string{names.minusB} + " + √Δ" +
                         formulaEnd);
-        lines.push_back(rootLine(
-            names.first, over(numeratorText(minusB, true, rootText, format), twiceA, format), first,
-            format));
-        lines.push_back(rootLine(
-            names.second, over(numeratorText(minusB, false, rootText, format), twiceA, format),
-            second, format));
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string_view name = i == 0 ? names.first : names.second;
+            const std::string putIn =
+                over(numeratorText(minusB, i == 0, rootText, format), twiceA, format);
+            if (simplified) {
+                lines.push_back(rootLine(name, putIn, roots.exact[i], format));
+                exactTexts[i] = complexText(roots.exact[i]);
+                decimals[i] = exactDecimal(roots.exact[i], format);
+                decimalIsExact[i] = isShortDecimalRoot(roots.exact[i]);
+            } else {
+                decimals[i] = rootDecimalText(centre, (i == 0 ? -1 : 1) / twiceA, delta, format);
+                lines.push_back(std::string{name} + " = " + putIn + " " + std::string{ABOUT} + " " +
+                                decimals[i]);
+                exactTexts[i] = putIn;
+            }
+        }
     } else if (sign == 0) {
         lines.push_back(std::string{names.single} + " = " + std::string{names.minusB} + "/" +
                         std::string{names.twiceA});
         lines.push_back(rootLine(names.single, over(numberText(minusB, format), twiceA, format),
-                                 first, format));
+                                 roots.exact[0], format));
+        exactTexts = {complexText(roots.exact[0]), complexText(roots.exact[0])};
+        decimals = {exactDecimal(roots.exact[0], format), exactDecimal(roots.exact[1], format)};
+        decimalIsExact = {isShortDecimalRoot(roots.exact[0]), isShortDecimalRoot(roots.exact[1])};
     } else {
-        const Radical root = scaledDifference(first.imaginary, second.imaginary, a);
-        const std::string rootText = rootOfDeltaText(root, format);
         const std::string plainRoot = std::string{ROOT} + underRoot(-delta, format);
+        const std::string rootText =
+            simplified ? rootOfDeltaText(scaledDifference(roots.exact[0].imaginary,
+                                                          roots.exact[1].imaginary, a),
+                                         format)
+                       : plainRoot;
         lines.push_back("√(" + std::string{MINUS} + "Δ) = " + plainRoot +
                         (rootText != plainRoot ? " = " + rootText : ""));
         const std::string iRoot = "i√(" + std::string{MINUS} + "Δ)";
@@ -249,19 +309,29 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
                         " = (" + std::string{names.minusB} + " " + std::string{MINUS} + " " +
                         iRoot + formulaEnd);
         const std::string iRootText = timesI(rootText);
-        lines.push_back(rootLine(
-            names.firstComplex,
-            over(numeratorText(minusB, false, iRootText, format), twiceA, format), first, format));
-        lines.push_back(rootLine(
-            names.secondComplex,
-            over(numeratorText(minusB, true, iRootText, format), twiceA, format), second, format));
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string_view name = i == 0 ? names.firstComplex : names.secondComplex;
+            const std::string putIn =
+                over(numeratorText(minusB, i == 1, iRootText, format), twiceA, format);
+            if (simplified) {
+                lines.push_back(rootLine(name, putIn, roots.exact[i], format));
+                exactTexts[i] = complexText(roots.exact[i]);
+                decimals[i] = exactDecimal(roots.exact[i], format);
+                decimalIsExact[i] = isShortDecimalRoot(roots.exact[i]);
+            } else {
+                decimals[i] = complexOfParts(
+                    decimalText(centre, format),
+                    rootDecimalText(0, (i == 0 ? 1 : -1) / twiceA, -delta, format), decimalTimesI);
+                lines.push_back(std::string{name} + " = " + putIn + " " + std::string{ABOUT} + " " +
+                                decimals[i]);
+                exactTexts[i] = putIn;
+            }
+        }
     }
     // What the calculation showed, root by root, against the exact values.
     for (std::size_t i = 0; i < roots.computed.size() && i < 2; ++i) {
-        const ExactComplex& exact = roots.exact[i];
         const std::string shown = shownDecimal(roots.computed[i], format);
-        const std::string decimal = exactDecimal(exact, format);
-        if (shown == decimal) continue;
+        if (sameDecimals(shown, decimals[i], format)) continue;
         const std::string_view shownName =
             roots.real ? (i == 0 ? names.shownFirst : names.shownSecond)
                        : (i == 0 ? names.shownFirstComplex : names.shownSecondComplex);
@@ -269,9 +339,11 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
             sign == 0  ? names.single
             : sign > 0 ? (i == 0 ? names.first : names.second)
                        : (i == 0 ? names.firstComplex : names.secondComplex);
-        lines.push_back(shownDiffersSentence(shownName, shown, exactName,
-                                             decimalStep(isShortDecimalRoot(exact), decimal)));
+        lines.push_back(shownDiffersSentence(shownName, shown, exactName, exactTexts[i],
+                                             decimals[i], decimalIsExact[i]));
     }
+    lines.push_back(conclusion(sign, exactTexts, names));
+    lines.push_back(checkLine(centre, delta / (twiceA * twiceA), sign, names, check));
     return lines;
 }
 

@@ -26,13 +26,24 @@ struct QuadraticNames {
     std::string_view shownSecondComplex;  ///< "Z2"
     std::string_view minusB;              ///< "−b": the numerator's rational part in the formula
     std::string_view twiceA;              ///< "(2a)": its denominator
+    std::string_view sum;                 ///< "−b/a": what the two roots add up to
+    std::string_view product;             ///< "c/a": what they multiply to
+    /// Whether the roots end as a set of solutions ("S = {…}") rather than as two numbers found.
+    bool asSolutionSet;
+};
+
+/// What the two roots must add up to and multiply to, for the check that ends the working.
+struct QuadraticCheck {
+    mpq_class sum;
+    mpq_class product;
 };
 
 /// From the sign of Δ to the roots, exact and decimal, each compared with what the calculation
-/// showed, for aX² + bX + c = 0 of exact coefficients a and b.
+/// showed, then the solutions and their sum and product checked, for aX² + bX + c = 0 of exact
+/// coefficients a and b.
 WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
                                    const QuadraticRoots& roots, const QuadraticNames& names,
-                                   const NumberFormat& format);
+                                   const QuadraticCheck& check, const NumberFormat& format);
 
 /// "1 − √2", "−1/2 + i√3/2", "2i": an exact complex number.
 std::string complexText(const ExactComplex& value);

@@ -20,7 +20,7 @@ std::string colon() {
 std::string answerName(const std::string& name) {
     if (name == "d") return "la distance d";
     if (name == "v") return "la vitesse v";
-    if (name == "h") return "l'altitude h";
+    if (name == "h") return "l’altitude h";
     if (name == "m") return "la masse m";
     if (name == "r") return "le rayon r";
     if (name == "choix") return "le choix";
@@ -101,11 +101,13 @@ class SatelliteSteps {
     const NumberFormat& format_;
 };
 
-std::string satelliteFailure(Ending ending, int question, const SatelliteOutcome& found);
+std::string satelliteFailure(Ending ending, int question, const SatelliteOutcome& found,
+                             const NumberFormat& format);
 
 // The sentence of a step the exact numbers cannot take, where the doubles went through.
 WorkingLines stopped(Ending ending, const SatelliteOutcome& found) {
-    return {satelliteFailure(ending, 0, found)};
+    // No question is to blame, so no typed number is read and any format will do.
+    return {satelliteFailure(ending, 0, found, FRENCH_FORMAT)};
 }
 
 WorkingLines speedLines(const SatelliteOutcome& found, const SatelliteSteps& steps) {
@@ -127,7 +129,7 @@ WorkingLines speedLines(const SatelliteOutcome& found, const SatelliteSteps& ste
     const WorkedValue v = rootOfDecimal(attraction / distance);
     steps.resultLine(lines, 0, v);
     steps.shownLine(lines, 0, v);
-    lines.push_back("C'est la vitesse du " + satelliteText(found.satelliteName) +
+    lines.push_back("C’est la vitesse du " + satelliteText(found.satelliteName) +
                     " sur son orbite circulaire.");
     return lines;
 }
@@ -187,7 +189,7 @@ WorkingLines periodLines(const SatelliteOutcome& found, const SatelliteSteps& st
     const WorkedValue t{2 * pi * root.value, root.exact};
     steps.resultLine(lines, 0, t);
     steps.shownLine(lines, 0, t);
-    lines.push_back("C'est le temps que met le " + satelliteText(found.satelliteName) +
+    lines.push_back("C’est le temps que met le " + satelliteText(found.satelliteName) +
                     " pour faire un tour complet de la Terre.");
     return lines;
 }
@@ -218,14 +220,14 @@ WorkingLines energyLines(const SatelliteOutcome& found, const SatelliteSteps& st
         ++index;
     }
     if (mechanical.value < 0)
-        lines.push_back("L'énergie mécanique est négative" + colon() + " le " +
+        lines.push_back("L’énergie mécanique est négative" + colon() + " le " +
                         satelliteText(found.satelliteName) + " reste lié à la Terre.");
     return lines;
 }
 
 WorkingLines accelerationLines(const SatelliteOutcome& found, const SatelliteSteps& steps) {
     const auto choice = steps.input(0);
-    const std::string meaning = "C'est l'accélération du " + satelliteText(found.satelliteName) +
+    const std::string meaning = "C’est l’accélération du " + satelliteText(found.satelliteName) +
                                 ", dirigée vers le centre de la Terre.";
     if (found.inputs.size() == 3 && found.inputs[1].name == "v") {
         const auto v = steps.input(1);
@@ -263,16 +265,17 @@ WorkingLines accelerationLines(const SatelliteOutcome& found, const SatelliteSte
         return lines;
     }
     const std::string typed = found.inputs.empty() ? "" : found.inputs[0].reading.typed;
-    return {"Le choix tapé, " + quoted(typed) + ", n'est ni 1 ni 0" + colon() +
-            " le calcul n'a déterminé aucune accélération."};
+    return {"Le choix tapé, " + quoted(typed) + ", n’est ni 1 ni 0" + colon() +
+            " le calcul n’a déterminé aucune accélération."};
 }
 
 // What the failure of a step names: the divisor that was 0, the number whose root was asked.
-std::string satelliteFailure(Ending ending, int question, const SatelliteOutcome& found) {
+std::string satelliteFailure(Ending ending, int question, const SatelliteOutcome& found,
+                             const NumberFormat& format) {
     const auto index = static_cast<std::size_t>(question - 1);
     if (ending == Ending::BadNumber && question >= 1 && index < found.inputs.size())
         return notANumberSentence(answerName(found.inputs[index].name), question,
-                                  found.inputs[index].reading.typed);
+                                  found.inputs[index].reading.typed, format);
     const bool byRadius = found.inputs.size() == 3 && found.inputs[1].name == "v";
     if (ending == Ending::DivisionByZero) {
         std::string divisor;
@@ -296,10 +299,10 @@ std::string satelliteFailure(Ending ending, int question, const SatelliteOutcome
     }
     if (ending == Ending::InvalidArgument && found.quantity == Quantity::Speed)
         return "R + d est négatif, donc G " + std::string{TIMES} + " M/(R + d) aussi" + colon() +
-               " un nombre négatif n'a pas de racine carrée.";
+               " un nombre négatif n’a pas de racine carrée.";
     if (ending == Ending::InvalidArgument && found.quantity == Quantity::Period)
         return "R + h est négatif, donc (R + h)³ aussi" + colon() +
-               " un nombre négatif n'a pas de racine carrée.";
+               " un nombre négatif n’a pas de racine carrée.";
     return endingSentence(ending);
 }
 
@@ -308,7 +311,7 @@ std::string satelliteFailure(Ending ending, int question, const SatelliteOutcome
 WorkingLines satelliteWorking(const Outcome& outcome, const SatelliteOutcome& found,
                               const NumberFormat& format) {
     if (outcome.ending != Ending::Answered)
-        return {satelliteFailure(outcome.ending, outcome.question, found)};
+        return {satelliteFailure(outcome.ending, outcome.question, found, format)};
     const SatelliteSteps steps{found, format};
     switch (found.quantity) {
         case Quantity::Speed:

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "working/answer_sentences.h"
 #include "working/book_numbers.h"
+#include "working/decimal_steps.h"
 #include "working/exact_text.h"
 #include "working/failure_sentence.h"
 #include "working/kind_workings.h"
@@ -13,9 +15,9 @@
 namespace kalimbra {
 namespace {
 
-constexpr QuadraticNames SECOND_DEGREE_NAMES{"x\u2081", "x\u2082", "x\u2080", "z\u2081",
-                                             "z\u2082", "X1",      "X2",      "Z1",
-                                             "Z2",      "\u2212b", "(2a)"};
+constexpr QuadraticNames SECOND_DEGREE_NAMES{
+    "x\u2081", "x\u2082", "x\u2080", "z\u2081", "z\u2082",   "X1",  "X2",
+    "Z1",      "Z2",      "\u2212b", "(2a)",    "\u2212b/a", "c/a", true};
 
 constexpr std::array<std::string_view, 3> QUESTION_NAMES{"a", "b", "c"};
 
@@ -29,7 +31,9 @@ std::string leadingFactor(const mpq_class& a, const NumberFormat& format) {
     if (a == 1) return "";
     if (a == -1) return std::string{MINUS};
     const std::string text = numberText(a, format);
-    return text.find('/') != std::string::npos ? "(" + text + ")" : text;
+    const bool grouped =
+        text.find('/') != std::string::npos || text.find(TIMES) != std::string::npos;
+    return grouped ? "(" + text + ")" : text;
 }
 
 ExactComplex realOf(const mpq_class& value) {
@@ -70,7 +74,12 @@ WorkingLines secondDegreeWorking(const Outcome& outcome, const SecondDegreeOutco
                                  const NumberFormat& format) {
     const std::string colon = std::string{NARROW_SPACE} + ":";
     if (outcome.ending == Ending::Refused)
-        return {"a ne peut pas être nul" + colon + " ce n'est plus une équation du second degré."};
+        return {"a ne peut pas être nul" + colon + " ce n’est plus une équation du second degré."};
+    const std::array<const Reading*, 3> readings{&found.a, &found.b, &found.c};
+    if (outcome.ending == Ending::BadNumber && !questionName(outcome.question).empty())
+        return {badNumberSentence(questionName(outcome.question),
+                                  readings[static_cast<std::size_t>(outcome.question - 1)]->typed,
+                                  format)};
     if (outcome.ending != Ending::Answered)
         return {failureSentence(outcome.ending, questionName(outcome.question))};
 
@@ -78,10 +87,11 @@ WorkingLines secondDegreeWorking(const Outcome& outcome, const SecondDegreeOutco
     WorkingLines lines;
     mpq_class a = 1;
     mpq_class b = 0;
+    mpq_class c = 0;
     if (found.a.exact && found.b.exact && found.c.exact) {
         a = exactOf(*found.a.exact);
         b = exactOf(*found.b.exact);
-        const mpq_class c = exactOf(*found.c.exact);
+        c = exactOf(*found.c.exact);
         lines.push_back(
             equationWords({*found.a.exact, *found.b.exact, *found.c.exact}, "x", format));
         if (roots.exactDiscriminant) {
@@ -93,14 +103,17 @@ WorkingLines secondDegreeWorking(const Outcome& outcome, const SecondDegreeOutco
         }
     } else if (roots.discriminant) {
         lines.push_back("Δ = b² " + std::string{MINUS} + " 4ac " + std::string{ABOUT} + " " +
-                        shownText(*roots.discriminant, format));
+                        shownWritten(*roots.discriminant, format));
     }
     // a = 0 answered is only in a hand-edited journal; nothing is divided by it.
     const bool exact =
         roots.exactDiscriminant && found.a.exact && found.b.exact && found.c.exact && a != 0;
     QuadraticRoots solved = roots;
     if (!exact) solved.exactDiscriminant.reset();
-    for (std::string& line : quadraticRootsWorking(a, b, solved, SECOND_DEGREE_NAMES, format))
+    const QuadraticCheck check{exact ? mpq_class{-b / a} : mpq_class{0},
+                               exact ? mpq_class{c / a} : mpq_class{0}};
+    for (std::string& line :
+         quadraticRootsWorking(a, b, solved, SECOND_DEGREE_NAMES, check, format))
         lines.push_back(std::move(line));
     if (exact && roots.exact.size() == 2) {
         const mpq_class delta = exactOf(*roots.exactDiscriminant);

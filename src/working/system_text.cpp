@@ -24,8 +24,8 @@ std::string subscriptDigits(int number) {
 // The size of a factor before a name: "" for 1, "3", "(3/2)".
 std::string magnitudeBefore(const mpq_class& magnitude) {
     if (magnitude == 1) return "";
-    if (magnitude.get_den() == 1) return magnitude.get_str();
-    return "(" + magnitude.get_str() + ")";
+    if (magnitude.get_den() == 1) return fractionText(magnitude);
+    return "(" + fractionText(magnitude) + ")";
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ std::string subscripted(char letter, int row) {
 }
 
 std::string operandText(const mpq_class& value) {
-    if (value >= 0 && value.get_den() == 1) return value.get_str();
+    if (value >= 0 && value.get_den() == 1) return fractionText(value);
     return "(" + fractionText(value) + ")";
 }
 

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "solveSecondDegree",
                   {"1", "0", "-1E300"},
                   &FRENCH_FORMAT,
-                  "Graphique de x² " M " 1E+300 = 0",
+                  "Graphique de x² " M " 10³⁰⁰ = 0",
                   "Le graphique ne peut pas être tracé utilement : les nombres sont trop grands "
                   "ou trop petits."}),
     [](const testing::TestParamInfo<WordsCase>& info) { return std::string{info.param.name}; });

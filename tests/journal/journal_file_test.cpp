@@ -203,7 +203,7 @@ TEST_P(DamagedJournal, IsSetAsideWholeAndWhatCouldBeReadIsKept) {
 
     const auto problem = journal.takeProblemToReport();
     ASSERT_TRUE(problem);
-    EXPECT_NE(problem->find("n'a pas pu être lu en entier"), std::string::npos) << *problem;
+    EXPECT_NE(problem->find("n’a pas pu être lu en entier"), std::string::npos) << *problem;
     EXPECT_FALSE(journal.takeProblemToReport());  // said once
 
     const QStringList aside = setAsideFiles();
@@ -280,7 +280,7 @@ TEST_F(JournalFileTest, AnUnusableDirectoryLeavesTheCalculationsGoing) {
     EXPECT_FALSE(calculate(journal));
     const auto problem = journal.takeProblemToReport();
     ASSERT_TRUE(problem);
-    EXPECT_NE(problem->find("n'a pas pu être enregistré"), std::string::npos) << *problem;
+    EXPECT_NE(problem->find("n’a pas pu être enregistré"), std::string::npos) << *problem;
     EXPECT_FALSE(journal.takeProblemToReport());
     EXPECT_TRUE(journal.read().empty());
     EXPECT_EQ(readAll(directory.filePath(QStringLiteral("data"))), "pas un dossier");
@@ -445,7 +445,7 @@ TEST_F(JournalFileTest, ACopyHoldingTheJournalTooLongCostsAWriteNotAWait) {
             calculationsOf(journal.read()) == std::vector<std::string>{"Calcul 1", "Calcul 2"};
         const auto problem = journal.takeProblemToReport();
         const bool said =
-            problem && problem->find("n'a pas pu être enregistré") != std::string::npos;
+            problem && problem->find("n’a pas pu être enregistré") != std::string::npos;
         return !written && read && said ? 0 : 1;
     });
     EXPECT_EQ(exitOf(child), 0);

@@ -141,13 +141,45 @@ std::array<mpq_class, 2> preciseSumProductRoots(const std::array<std::string, 2>
     return preciseRoots(1, -readExactNumber(typed[0], format), readExactNumber(typed[1], format));
 }
 
-// The program's text of the value correctly rounded to 15 digits, with its plain '-'.
+// The program's text of the value correctly rounded to 15 digits: the working's decimal, which
+// rounds the same way, written back as the program writes numbers (a plain '-', no grouping, no
+// trailing zero, "E-08" for "× 10⁻⁸").
 std::string roundedText(const mpq_class& value, const NumberFormat& format) {
     std::string text = decimalText(value, format);
-    const std::string minus{MINUS};
-    for (std::size_t at = text.find(minus); at != std::string::npos; at = text.find(minus))
-        text.replace(at, minus.size(), "-");
-    return text;
+    const auto replaceAll = [&text](const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+            text.replace(at, from.size(), to);
+    };
+    replaceAll(std::string{MINUS}, "-");
+    replaceAll("\u202F", "");
+    std::string exponent;
+    if (const std::size_t times = text.find(" \u00D7 10"); times != std::string::npos) {
+        const std::string power = text.substr(times + std::string{" \u00D7 10"}.size());
+        text.erase(times);
+        const bool negative = power.starts_with("\u207B");
+        std::string digits;
+        for (std::size_t at = negative ? std::string{"\u207B"}.size() : 0, before = 0;
+             at < power.size() && at != before;) {
+            before = at;
+            static const std::array<std::string, 10> SUPERSCRIPTS{
+                "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+            for (std::size_t digit = 0; digit < SUPERSCRIPTS.size(); ++digit)
+                if (power.compare(at, SUPERSCRIPTS[digit].size(), SUPERSCRIPTS[digit]) == 0) {
+                    digits += static_cast<char>('0' + digit);
+                    at += SUPERSCRIPTS[digit].size();
+                    break;
+                }
+        }
+        exponent =
+            std::string{"E"} + (negative ? "-" : "+") + (digits.size() < 2 ? "0" : "") + digits;
+    }
+    if (text.find(format.decimalSeparator) != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with(format.decimalSeparator))
+            text.erase(text.size() - format.decimalSeparator.size());
+    }
+    return text + exponent;
 }
 
 // ---- Cancelling cases: the answer is the root correctly rounded.

@@ -330,7 +330,7 @@ void JournalWindowTest::aJournalThatCannotBeWrittenIsSaidOnceAndCalculationsGoOn
     const std::vector<std::string> told = journal.desktop.recorded().told();
     QCOMPARE(told.size(), std::size_t{3});  // two answers and the journal's message between
     QCOMPARE(told[0], told[2]);
-    QVERIFY(told[1].find("n'a pas pu être enregistré") != std::string::npos);
+    QVERIFY(told[1].find("n’a pas pu être enregistré") != std::string::npos);
     journal.journal.showWindow(math);
     QTRY_COMPARE(entriesOf(journal.journal.window())->model()->rowCount(), 2);
     QVERIFY(QTest::qWaitFor([&journal] { return !journal.journal.window()->isLoading(); }));
@@ -658,7 +658,7 @@ void JournalWindowTest::printingAndExportingStandAfterCopyingOnceThereIsACalcula
         QVERIFY2(button, each.name);
         QCOMPARE(button->text(), QString::fromUtf8(each.caption));
         QVERIFY2(!button->isEnabled(), each.name);
-        // In the row of the window's buttons, between « Copier » and « Effacer l'historique ».
+        // In the row of the window's buttons, between « Copier » and « Effacer l’historique ».
         QCOMPARE(button->geometry().center().y(), copy->geometry().center().y());
         QVERIFY(copy->geometry().right() < button->geometry().left());
         QVERIFY(button->geometry().right() < clear->geometry().left());
@@ -792,7 +792,7 @@ void JournalWindowTest::itsContextMenuOffersTheImageOnlyWhenOneShows() {
     kalimbra::testing::PopupMenuReader reader;
     const QStringList entries = kalimbra::testing::popUpContextMenu(window, way).entries;
     QCOMPARE(entries, (QStringList{QStringLiteral("Copier le calcul choisi||on"),
-                                   QStringLiteral("Copier l'image||") + image,
+                                   QStringLiteral("Copier l’image||") + image,
                                    QStringLiteral("Fermer||on")}));
     QCOMPARE(reader.reading.name, QStringLiteral("Menu contextuel"));
     QVERIFY(reader.reading.listedByApplication);
@@ -803,7 +803,7 @@ void JournalWindowTest::itsContextMenuOffersTheImageOnlyWhenOneShows() {
 void JournalWindowTest::itsContextMenuCopiesAndCloses_data() {
     QTest::addColumn<QString>("entry");
     QTest::newRow("copy the calculation") << QStringLiteral("Copier le calcul choisi");
-    QTest::newRow("copy the image") << QStringLiteral("Copier l'image");
+    QTest::newRow("copy the image") << QStringLiteral("Copier l’image");
     QTest::newRow("close") << QStringLiteral("Fermer");
 }
 

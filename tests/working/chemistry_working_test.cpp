@@ -59,13 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
             balanceHydrocarbonCombustion,
             {"1", "3"},
             {"CH₃ + O₂ → CO₂ + H₂O, à équilibrer.",
-             "Carbone" NB ": 1 atome de C à gauche, donc 1 CO₂ à droite.",
-             "Hydrogène" NB ": 3 atomes de H à gauche, donc 3/2 H₂O à droite.",
-             "Oxygène" NB ": à droite 1 × 2 + 3/2 = 7/2 atomes de O, donc (7/2)/2 = 7/4 O₂ à "
+             "Aucun hydrocarbure n’a la formule CH₃\u202F: son nombre y d’atomes d’hydrogène est "
+             "impair, alors qu’il est toujours pair. L’équation est équilibrée tout de même, comme "
+             "le calcul l’a fait.",
+             "Carbone\u202F: 1 atome de C à gauche, donc 1 CO₂ à droite.",
+             "Hydrogène\u202F: 3 atomes de H à gauche, donc 3/2 H₂O à droite.",
+             "Oxygène\u202F: à droite 1 × 2 + 3/2 = 7/2 atomes de O, donc (7/2)/2 = 7/4 O₂ à "
              "gauche.",
-             "Les coefficients doivent être entiers" NB ": on multiplie tout par 4.",
+             "Les coefficients doivent être entiers\u202F: on multiplie tout par 4.",
              "4 CH₃ + 7 O₂ → 4 CO₂ + 6 H₂O",
-             "Vérification" NB ": à gauche 4 C, 12 H et 14 O" NB "; à droite 4 C, 12 H et 14 O."}},
+             "Vérification\u202F: à gauche 4 C, 12 H et 14 O\u202F; à droite 4 C, 12 H et 14 O."}},
         WorkedCase{
             "EthaneClearedOfFractions",
             balanceHydrocarbonCombustion,
@@ -92,26 +95,28 @@ INSTANTIATE_TEST_SUITE_P(
             balanceAlcoholCombustion,
             {"2"},
             {"C₂H₅OH + O₂ → CO₂ + H₂O, à équilibrer.",
-             "Carbone" NB ": 2 atomes de C à gauche, donc 2 CO₂ à droite.",
-             "Hydrogène" NB ": 5 + 1 = 6 atomes de H à gauche, donc 6/2 = 3 H₂O à droite.",
-             "Oxygène" NB ": à droite 2 × 2 + 3 = 7 atomes de O.",
-             "L'alcool en apporte 1, donc 6/2 = 3 O₂ à gauche.", "C₂H₅OH + 3 O₂ → 2 CO₂ + 3 H₂O",
-             "Vérification" NB ": à gauche 2 C, 6 H et 7 O" NB "; à droite 2 C, 6 H et 7 O."}},
+             "Carbone\u202F: 2 atomes de C à gauche, donc 2 CO₂ à droite.",
+             "Hydrogène\u202F: 5 + 1 = 6 atomes de H à gauche, donc 6/2 = 3 H₂O à droite.",
+             "Oxygène\u202F: à droite 2 × 2 + 3 = 7 atomes de O\u202F; l’alcool en apporte "
+             "1\u202F: 7 − 1 = 6, donc 6/2 = 3 O₂ à gauche.",
+             "C₂H₅OH + 3 O₂ → 2 CO₂ + 3 H₂O",
+             "Vérification\u202F: à gauche 2 C, 6 H et 7 O\u202F; à droite 2 C, 6 H et 7 O."}},
         WorkedCase{"CountThatIsNotWhole",
                    balanceHydrocarbonCombustion,
                    {"2,5", "6"},
-                   {"Les nombres d'atomes doivent être des nombres entiers" NB
-                    ": x = 2,5 ne convient pas, l'équation ne peut pas être équilibrée."}},
+                   {"Les nombres d’atomes doivent être des nombres entiers" NB
+                    ": x = 2,5 ne convient pas, l’équation ne peut pas être équilibrée."}},
         WorkedCase{"NoCarbon",
                    balanceHydrocarbonCombustion,
                    {"0", "2"},
-                   {"Un nombre d'atomes doit être un entier d'au moins 1" NB
-                    ": il n'y a pas d'équation à équilibrer."}},
+                   {"Un nombre d’atomes doit être un entier d’au moins 1" NB
+                    ": il n’y a pas d’équation à équilibrer."}},
         WorkedCase{"LetterForHydrogen",
                    balanceHydrocarbonCombustion,
                    {"3", "y"},
-                   {"Un nombre était attendu pour le nombre y d'atomes d'hydrogène (question 2)" NB
-                    ": «" NB "y" NB "» n'en est pas un."}},
+                   {"Un nombre était attendu pour le nombre y d’atomes d’hydrogène (question "
+                    "2)\u202F: «\u202Fy\u202F» n’en est pas un pour la calculatrice, car une "
+                    "lettre a été tapée à la place d’un nombre."}},
         WorkedCase{"Sodium",
                    lookUpElement,
                    {"Na"},
@@ -136,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{"NotFound",
                    lookUpElement,
                    {"na"},
-                   {"Aucun élément n'a pour symbole ou pour nom «" NB "na" NB "»" NB
-                    ": symboles et noms commencent par une majuscule et s'écrivent sans accent."}}),
+                   {"Aucun élément n’a pour symbole ou pour nom «" NB "na" NB "»" NB
+                    ": symboles et noms commencent par une majuscule et s’écrivent sans accent."}}),
     [](const auto& info) { return std::string{info.param.name}; });
 
 // Period and group of a few elements across the table, from Z alone.
@@ -186,11 +191,19 @@ long long subscriptNumber(std::string_view& text) {
     return any ? number : 1;
 }
 
-// "2 C₂H₆" into its atoms times the coefficient.
+// The text without its narrow no-break spaces, which group digits by three.
+std::string ungrouped(std::string_view text) {
+    std::string plain{text};
+    for (std::size_t at = plain.find(NB); at != std::string::npos; at = plain.find(NB))
+        plain.erase(at, std::string_view{NB}.size());
+    return plain;
+}
+
+// "2 C₂H₆", "1 093 O₂" into its atoms times the coefficient.
 void addTerm(std::string_view term, AtomCounts& counts) {
     long long coefficient = 1;
     if (const std::size_t space = term.find(' '); space != std::string_view::npos) {
-        coefficient = std::stoll(std::string{term.substr(0, space)});
+        coefficient = std::stoll(ungrouped(term.substr(0, space)));
         term.remove_prefix(space + 1);
     }
     while (!term.empty()) {
@@ -235,8 +248,8 @@ void expectBalanced(const std::vector<std::string>& lines, const AtomCounts& fue
         return std::to_string(found == left.end() ? 0 : found->second);
     };
     const std::string atoms = count("C") + " C, " + count("H") + " H et " + count("O") + " O";
-    EXPECT_EQ(lines.back(),
-              "Vérification" NB ": à gauche " + atoms + NB "; à droite " + atoms + ".");
+    EXPECT_EQ(ungrouped(lines.back()),
+              "Vérification: à gauche " + atoms + "; à droite " + atoms + ".");
     // The fuel is the one asked for, once its coefficient is taken away.
     AtomCounts first;
     addTerm(std::string_view{equation}.substr(0, equation.find(" + ")), first);

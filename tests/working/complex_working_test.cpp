@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "z₁/z₂ = z₁ × z̄₂/|z₂|²", "z̄₂ = 1 + 4i", "|z₂|² = 1² + (−4)² = 17",
                     "z₁ × z̄₂ = (3 × 1 + 2 × (−4)) + i(2 × 1 − 3 × (−4))", "z₁ × z̄₂ = −5 + 14i",
                     "z₁/z₂ = (−5 + 14i)/17", "z₁/z₂ = −5/17 + (14/17)i",
-                    "Le calcul arrondit chaque partie à l'entier le plus proche" NB
+                    "Le calcul arrondit chaque partie à l’entier le plus proche" NB
                     ": il affiche 0 pour la partie réelle et 1 pour la partie imaginaire."}},
         WorkedCase{"WholeQuotient",
                    divideComplex,
@@ -84,8 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{"LetterForAnImaginary",
                    multiplyComplex,
                    {"1", "b"},
-                   {"Un nombre était attendu pour la partie imaginaire de z₁ (question 2)" NB
-                    ": «" NB "b" NB "» n'en est pas un."}},
+                   {"Un nombre était attendu pour la partie imaginaire de z₁ (question 2)\u202F: "
+                    "«\u202Fb\u202F» n’en est pas un pour la calculatrice, car une lettre a été "
+                    "tapée à la place d’un nombre."}},
         WorkedCase{"RealBeyondSixteenBits",
                    addComplex,
                    {"40000"},
@@ -94,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{"ProductBeyondSixteenBits",
                    multiplyComplex,
                    {"200", "0", "200", "0"},
-                   {"Le résultat exact est 40000, mais un nombre du calcul sort des entiers de "
-                    "−32" NB "768 à 32" NB "767 sur lesquels il travaille."}},
+                   {"Le résultat exact est 40\u202F000, mais un nombre du calcul sort des entiers "
+                    "de −32\u202F768 à 32\u202F767 sur lesquels il travaille."}},
         WorkedCase{"ImaginaryBeyondSixteenBits",
                    modulusAndArgument,
                    {"1", "-40000"},
@@ -104,8 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{"LetterForTheReal",
                    modulusAndArgument,
                    {"x"},
-                   {"Un nombre était attendu pour la partie réelle de z (question 1)" NB ": «" NB
-                    "x" NB "» n'en est pas un."}},
+                   {"Un nombre était attendu pour la partie réelle de z (question 1)\u202F: "
+                    "«\u202Fx\u202F» n’en est pas un pour la calculatrice, car une lettre a été "
+                    "tapée à la place d’un nombre."}},
         WorkedCase{"ModulusSimplifiedAndASpecialAngle",
                    modulusAndArgument,
                    {"2", "2"},
@@ -117,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
             modulusAndArgument,
             {"-1", "-1"},
             {"z = −1 − i, donc a = −1 et b = −1.", "|z| = √(a² + b²) = √((−1)² + (−1)²) = √2",
-             "|z| ≈ 1,4142135623731", "cos θ = a/|z| = −√2/2 et sin θ = b/|z| = −√2/2",
-             "a = b < 0, z est sur la bissectrice du troisième quadrant" NB ": arg z = −3π/4."}},
+             "|z| ≈ 1,41421356237310", "cos θ = a/|z| = −√2/2 et sin θ = b/|z| = −√2/2",
+             "a = b < 0, z est sur la bissectrice du troisième quadrant\u202F: arg z = −3π/4."}},
         WorkedCase{
             "NegativeReal",
             modulusAndArgument,
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"0", "-3"},
                    {"z = −3i, donc a = 0 et b = −3.", "|z| = √(a² + b²) = √(0² + (−3)²) = √9 = 3",
                     "cos θ = a/|z| = 0 et sin θ = b/|z| = −1",
-                    "z est un imaginaire pur, au-dessous de l'axe réel" NB ": arg z = −π/2."}},
+                    "z est un imaginaire pur, au-dessous de l’axe réel" NB ": arg z = −π/2."}},
         WorkedCase{"WholeModulusNoSpecialAngle",
                    modulusAndArgument,
                    {"3", "4"},
@@ -148,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{"ZeroHasNoArgument",
                    modulusAndArgument,
                    {"0", "0"},
-                   {"z = 0 a pour module 0 et n'a pas d'argument" NB
+                   {"z = 0 a pour module 0 et n’a pas d’argument" NB
                     ": on ne peut pas diviser par |z| = 0 pour trouver cos θ et sin θ."}}),
     [](const auto& info) { return std::string{info.param.name}; });
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 namespace kalimbra {
 namespace {
@@ -58,22 +60,78 @@ INSTANTIATE_TEST_SUITE_P(
         RadicalCase{radical("0", "-3", "7"), "\u22123\u221A7", "\u22127,93725393319377"},
         RadicalCase{radical("-3/4", "0", "1"), "\u22123/4", "\u22120,75"}));
 
-TEST(ExactTextTest, DecimalsAreRoundedFromTheExactValueNotFromADouble) {
-    // 0,1 + 0,2 exactly is 0,3; 2/3 rounds up at the fifteenth digit; halves round away from 0.
-    EXPECT_EQ(decimalText(mpq_class{3, 10}, FRENCH_FORMAT), "0,3");
-    EXPECT_EQ(decimalText(mpq_class{2, 3}, FRENCH_FORMAT), "0,666666666666667");
-    EXPECT_EQ(decimalText(mpq_class{"1000000000000005/10000000000000000", 10}, ENGLISH_FORMAT),
-              "0.100000000000001");
-    EXPECT_EQ(decimalText(mpq_class{-1, 100000000}, FRENCH_FORMAT), "\u22121E\u221208");
-    EXPECT_EQ(decimalText(mpq_class{0}, FRENCH_FORMAT), "0");
+struct DecimalCase {
+    const char* name;
+    mpq_class value;
+    const NumberFormat* format;
+    std::string written;
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-TEST(ExactTextTest, DecimalsBeyondTheRangeOfDoublesAreWrittenToo) {
-    mpz_class big;
-    mpz_ui_pow_ui(big.get_mpz_t(), 10, 600);
-    EXPECT_EQ(decimalText(mpq_class{big * 3}, FRENCH_FORMAT), "3E+600");
-    EXPECT_EQ(decimalText(mpq_class{-2, big}, FRENCH_FORMAT), "\u22122E\u2212600");
-    EXPECT_EQ(decimalText(mpq_class{1, 3 * big}, ENGLISH_FORMAT), "3.33333333333333E\u2212601");
+mpq_class fraction(const char* text) {
+    mpq_class value{text, 10};
+    value.canonicalize();
+    return value;
+}
+
+mpq_class tenTo(unsigned long exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    return mpq_class{power};
+}
+
+class DecimalTextTest : public testing::TestWithParam<DecimalCase> {};
+
+TEST_P(DecimalTextTest, RoundsOnceFromTheExactValueAndWritesItAsABookDoes) {
+    EXPECT_EQ(decimalText(GetParam().value, *GetParam().format), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Book, DecimalTextTest,
+    testing::Values(
+        // 0,1 + 0,2 exactly is 0,3: written in full, no zero added.
+        DecimalCase{"Exact", fraction("3/10"), &FRENCH_FORMAT, "0,3"},
+        DecimalCase{"Zero", mpq_class{0}, &FRENCH_FORMAT, "0"},
+        DecimalCase{"RoundedUpAtTheLastDigit", fraction("2/3"), &FRENCH_FORMAT,
+                    "0,666666666666667"},
+        DecimalCase{"HalfAwayFromZero", fraction("1000000000000005/10000000000000000"),
+                    &ENGLISH_FORMAT, "0.100000000000001"},
+        // A rounded value keeps the zeros it is known to.
+        DecimalCase{"RoundedKeepsItsTrailingZeros",
+                    fraction("12340000000000004/100000000000000000"), &FRENCH_FORMAT,
+                    "0,123400000000000"},
+        DecimalCase{"RoundedToAPowerOfTen", fraction("99999999999999951/100000000000000000"),
+                    &FRENCH_FORMAT, "1,00000000000000"},
+        // Nines that stay nines: the exponent is not taken one too high.
+        DecimalCase{"NinesBelowOne", fraction("9999999999999991/10000000000000000"), &FRENCH_FORMAT,
+                    "0,999999999999999"},
+        DecimalCase{"WholePartGroupedByThree", fraction("176734694/100"), &FRENCH_FORMAT,
+                    "1\u202F767\u202F346,94"},
+        DecimalCase{"FourDigitsGrouped", mpq_class{-5000}, &FRENCH_FORMAT, "\u22125\u202F000"},
+        DecimalCase{"ThreeDigitsAlone", mpq_class{999}, &FRENCH_FORMAT, "999"},
+        DecimalCase{"PowerOfTenAlone", fraction("-1/100000000"), &FRENCH_FORMAT,
+                    "\u221210\u207B\u2078"},
+        DecimalCase{"SmallWithAMantissa", fraction("667/10000000000000"), &FRENCH_FORMAT,
+                    "6,67 \u00D7 10\u207B\u00B9\u00B9"},
+        DecimalCase{"BeyondTheDoubles", mpq_class{3 * tenTo(600)}, &FRENCH_FORMAT,
+                    "3 \u00D7 10\u2076\u2070\u2070"},
+        DecimalCase{"BelowTheDoubles", mpq_class{1 / (3 * tenTo(600))}, &ENGLISH_FORMAT,
+                    "3.33333333333333 \u00D7 10\u207B\u2076\u2070\u00B9"}),
+    [](const testing::TestParamInfo<DecimalCase>& info) { return std::string{info.param.name}; });
+
+TEST(ExactTextTest, AValueAndItsRoundedDigitsAreTheSameDecimals) {
+    EXPECT_TRUE(sameDecimals("2,41421356237310", "2,4142135623731", FRENCH_FORMAT));
+    EXPECT_TRUE(sameDecimals("1,00000000000000", "1", FRENCH_FORMAT));
+    EXPECT_TRUE(sameDecimals("\u22120,5 + 0,500i", "\u22120,5 + 0,5i", FRENCH_FORMAT));
+    EXPECT_TRUE(sameDecimals("\u22121,00000000000000 \u00D7 10\u00B2\u2070", "\u221210\u00B2\u2070",
+                             FRENCH_FORMAT));
+    EXPECT_FALSE(sameDecimals("2,1 \u00D7 10\u2075", "2 \u00D7 10\u2075", FRENCH_FORMAT));
+    EXPECT_FALSE(sameDecimals("2,41421356237310", "2,41421356237309", FRENCH_FORMAT));
+    EXPECT_FALSE(sameDecimals("100", "1", FRENCH_FORMAT));  // zeros of a whole part count
+    EXPECT_FALSE(sameDecimals("1,5", "1,05", FRENCH_FORMAT));
 }
 
 }  // namespace

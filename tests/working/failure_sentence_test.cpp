@@ -33,9 +33,9 @@ TEST(FailureSentence, EachFailureIsOneSentenceNamingItsQuestion) {
 
 TEST(FailureSentence, TheBookExamples) {
     EXPECT_EQ(failureSentence(Ending::BadNumber, "b"),
-              "Une lettre a été tapée à la place d'un nombre à la question b.");
+              "Une lettre a été tapée à la place d’un nombre à la question b.");
     EXPECT_EQ(refusedSentence("a", "a ne peut pas être nul"),
-              "La réponse à la question a n'a pas été acceptée\u202F: a ne peut pas être nul.");
+              "La réponse à la question a n’a pas été acceptée\u202F: a ne peut pas être nul.");
 }
 
 TEST(FailureSentence, NoneWhereTheCalculationAnswered) {

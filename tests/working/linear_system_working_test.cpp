@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "math/linear_systems.h"
@@ -46,6 +47,25 @@ Lines workingOfSystem(CalculatorAction action, std::vector<std::string> answers)
     return workingOf(outcomeOfSystem(action, std::move(answers)), FRENCH_FORMAT);
 }
 
+// The values under "Solution :", up to the set of solutions.
+Lines solutionPart(const Lines& working) {
+    const auto heading = std::find(working.begin(), working.end(), "Solution\u202F:");
+    if (heading == working.end()) return {};
+    const auto set = std::find_if(heading, working.end(),
+                                  [](const std::string& line) { return line.starts_with("S = "); });
+    return Lines(heading + 1, set);
+}
+
+// "1 000 000": digits grouped by three from the right with narrow no-break spaces.
+std::string grouped(const std::string& digits) {
+    std::string text;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) text += "\u202F";
+        text += digits[at];
+    }
+    return text;
+}
+
 struct WorkedExample {
     const char* name;
     CalculatorAction action;
@@ -66,122 +86,153 @@ TEST_P(WorkedSystems, WritesEachStepOfTheElimination) {
 INSTANTIATE_TEST_SUITE_P(
     Book, WorkedSystems,
     testing::Values(
-        WorkedExample{
-            "TwoUnknownsWithDecimals",
-            solveSystem2,
-            {"0,1;0,2;0,3", "0,3;-0,1;0,1"},
-            book({"Le système :", "L₁ : (1/10)x + (1/5)y = 3/10", "L₂ : (3/10)x − (1/10)y = 1/10",
-                  "det = a₁b₂ − a₂b₁", "det = (1/10) × (−1/10) − (3/10) × (1/5) = −7/100",
-                  "det ≠ 0 : le système a une seule solution.", "Méthode du pivot de Gauss :",
-                  "On élimine x de L₂ à l'aide de L₁ :", "L₂ ← L₂ − 3L₁",
-                  "L₁ : (1/10)x + (1/5)y = 3/10", "L₂ : −(7/10)y = −4/5", "Remontée :",
-                  "L₂ : −(7/10)y = −4/5, d'où y = 8/7", "L₁ : (1/10)x + (1/5) × (8/7) = 3/10",
-                  "(1/10)x = 3/10 − 8/35 = 1/14, d'où x = 5/7",
-                  "Solution :", "x = 5/7 ≈ 0,714285714285714", "y = 8/7 ≈ 1,14285714285714"})},
+        WorkedExample{"TwoUnknownsWithDecimals",
+                      solveSystem2,
+                      {"0,1;0,2;0,3", "0,3;-0,1;0,1"},
+                      book({"Le système\u202F:",
+                            "L₁\u202F: (1/10)x + (1/5)y = 3/10",
+                            "L₂\u202F: (3/10)x − (1/10)y = 1/10",
+                            "det = a₁b₂ − a₂b₁",
+                            "det = (1/10) × (−1/10) − (3/10) × (1/5) = −7/100",
+                            "det ≠ 0\u202F: le système a une seule solution.",
+                            "Méthode du pivot de Gauss\u202F:",
+                            "On élimine x de L₂ à l’aide de L₁\u202F:",
+                            "L₂ ← L₂ − 3L₁",
+                            "L₁\u202F: (1/10)x + (1/5)y = 3/10",
+                            "L₂\u202F: −(7/10)y = −4/5",
+                            "Remontée\u202F:",
+                            "L₂\u202F: −(7/10)y = −4/5, d’où y = 8/7",
+                            "L₁\u202F: (1/10)x + (1/5) × (8/7) = 3/10",
+                            "(1/10)x = 3/10 − 8/35 = 1/14, d’où x = 5/7",
+                            "Solution\u202F:",
+                            "x = 5/7 ≈ 0,714285714285714",
+                            "y = 8/7 ≈ 1,14285714285714",
+                            "S = {(5/7\u202F; 8/7)}",
+                            "Vérification dans le système de départ\u202F:",
+                            "L₁\u202F: (1/10) × (5/7) + (1/5) × (8/7) = 3/10",
+                            "L₂\u202F: (3/10) × (5/7) − (1/10) × (8/7) = 1/10"})},
         // The first equation has no x: it changes place with the second.
         WorkedExample{"ThreeUnknownsWithAnExchange",
                       solveSystem3,
                       {"0;2;1;1", "1;1;1;2", "2;1;-1;0"},
-                      book({"Le système :",
-                            "L₁ : 2y + z = 1",
-                            "L₂ : x + y + z = 2",
-                            "L₃ : 2x + y − z = 0",
-                            "Méthode du pivot de Gauss :",
-                            "L₁ ↔ L₂ : on place en L₁ une équation où x figure.",
-                            "On élimine x de L₃ à l'aide de L₁ :",
+                      book({"Le système\u202F:",
+                            "L₁\u202F: 2y + z = 1",
+                            "L₂\u202F: x + y + z = 2",
+                            "L₃\u202F: 2x + y − z = 0",
+                            "Méthode du pivot de Gauss\u202F:",
+                            "L₁ ↔ L₂\u202F: on place en L₁ une équation où x figure.",
+                            "On élimine x de L₃ à l’aide de L₁\u202F:",
                             "L₃ ← L₃ − 2L₁",
-                            "L₁ : x + y + z = 2",
-                            "L₂ : 2y + z = 1",
-                            "L₃ : −y − 3z = −4",
-                            "On élimine y de L₃ à l'aide de L₂ :",
+                            "L₁\u202F: x + y + z = 2",
+                            "L₂\u202F: 2y + z = 1",
+                            "L₃\u202F: −y − 3z = −4",
+                            "On élimine y de L₃ à l’aide de L₂\u202F:",
                             "L₃ ← L₃ + (1/2)L₂",
-                            "L₁ : x + y + z = 2",
-                            "L₂ : 2y + z = 1",
-                            "L₃ : −(5/2)z = −7/2",
-                            "Remontée :",
-                            "L₃ : −(5/2)z = −7/2, d'où z = 7/5",
-                            "L₂ : 2y + 7/5 = 1",
-                            "2y = 1 − 7/5 = −2/5, d'où y = −1/5",
-                            "L₁ : x + (−1/5) + 7/5 = 2",
+                            "L₁\u202F: x + y + z = 2",
+                            "L₂\u202F: 2y + z = 1",
+                            "L₃\u202F: −(5/2)z = −7/2",
+                            "Remontée\u202F:",
+                            "L₃\u202F: −(5/2)z = −7/2, d’où z = 7/5",
+                            "L₂\u202F: 2y + 7/5 = 1",
+                            "2y = 1 − 7/5 = −2/5, d’où y = −1/5",
+                            "L₁\u202F: x + (−1/5) + 7/5 = 2",
                             "x = 2 + 1/5 − 7/5 = 4/5",
-                            "Solution :",
+                            "Solution\u202F:",
                             "x = 4/5 = 0,8",
                             "y = −1/5 = −0,2",
-                            "z = 7/5 = 1,4"})},
+                            "z = 7/5 = 1,4",
+                            "S = {(4/5\u202F; −1/5\u202F; 7/5)}",
+                            "Vérification dans le système de départ\u202F:",
+                            "L₁\u202F: 2 × (−1/5) + 7/5 = 1",
+                            "L₂\u202F: 4/5 + (−1/5) + 7/5 = 2",
+                            "L₃\u202F: 2 × (4/5) + (−1/5) − 7/5 = 0"})},
         WorkedExample{
             "ThreeUnknownsWithoutSolution",
             solveSystem3,
             {"1;1;1;1", "2;2;2;3", "1;-1;0;0"},
-            book({"Le système :", "L₁ : x + y + z = 1", "L₂ : 2x + 2y + 2z = 3", "L₃ : x − y = 0",
-                  "Méthode du pivot de Gauss :", "On élimine x de L₂ et L₃ à l'aide de L₁ :",
-                  "L₂ ← L₂ − 2L₁", "L₃ ← L₃ − L₁", "L₁ : x + y + z = 1", "L₂ : 0 = 1",
-                  "L₃ : −2y − z = −1", "L₂ ↔ L₃ : on place en L₂ une équation où y figure.",
-                  "L₁ : x + y + z = 1", "L₂ : −2y − z = −1", "L₃ : 0 = 1",
-                  "L₃ s'écrit 0 = 1, ce qui est impossible : le système n'a aucune "
-                  "solution.",
-                  "Rang des coefficients : 2 ; avec les seconds membres : 3."})},
+            book({"Le système\u202F:", "L₁\u202F: x + y + z = 1", "L₂\u202F: 2x + 2y + 2z = 3",
+                  "L₃\u202F: x − y = 0", "Méthode du pivot de Gauss\u202F:",
+                  "On élimine x de L₂ et L₃ à l’aide de L₁\u202F:", "L₂ ← L₂ − 2L₁", "L₃ ← L₃ − L₁",
+                  "L₁\u202F: x + y + z = 1", "L₂\u202F: 0 = 1", "L₃\u202F: −2y − z = −1",
+                  "L₂ ↔ L₃\u202F: on place en L₂ une équation où y figure.",
+                  "L₁\u202F: x + y + z = 1", "L₂\u202F: −2y − z = −1", "L₃\u202F: 0 = 1",
+                  "L₃ s’écrit 0 = 1, ce qui est impossible\u202F: le système n’a aucune solution.",
+                  "Rang des coefficients\u202F: 2\u202F; avec les seconds membres\u202F: 3.",
+                  "S = ∅"})},
         WorkedExample{
             "ThreeUnknownsWithInfinitelyMany",
             solveSystem3,
             {"1;1;1;3", "1;-1;1;1", "2;0;2;4"},
-            book({"Le système :", "L₁ : x + y + z = 3", "L₂ : x − y + z = 1", "L₃ : 2x + 2z = 4",
-                  "Méthode du pivot de Gauss :", "On élimine x de L₂ et L₃ à l'aide de L₁ :",
-                  "L₂ ← L₂ − L₁", "L₃ ← L₃ − 2L₁", "L₁ : x + y + z = 3", "L₂ : −2y = −2",
-                  "L₃ : −2y = −2", "On élimine y de L₃ à l'aide de L₂ :", "L₃ ← L₃ − L₂",
-                  "L₁ : x + y + z = 3", "L₂ : −2y = −2", "L₃ : 0 = 0", "L₃ : 0 = 0, toujours vrai.",
-                  "Le rang est 2 pour 3 inconnues : 1 inconnue reste libre, le système "
-                  "a une infinité de solutions."})},
+            book({"Le système\u202F:", "L₁\u202F: x + y + z = 3", "L₂\u202F: x − y + z = 1",
+                  "L₃\u202F: 2x + 2z = 4", "Méthode du pivot de Gauss\u202F:",
+                  "On élimine x de L₂ et L₃ à l’aide de L₁\u202F:", "L₂ ← L₂ − L₁", "L₃ ← L₃ − 2L₁",
+                  "L₁\u202F: x + y + z = 3", "L₂\u202F: −2y = −2", "L₃\u202F: −2y = −2",
+                  "On élimine y de L₃ à l’aide de L₂\u202F:", "L₃ ← L₃ − L₂",
+                  "L₁\u202F: x + y + z = 3", "L₂\u202F: −2y = −2", "L₃\u202F: 0 = 0",
+                  "L₃\u202F: 0 = 0, toujours vrai.",
+                  "Le rang est 2 pour 3 inconnues\u202F: 1 inconnue reste libre, le système a une "
+                  "infinité de solutions.",
+                  "S = {(2 − z\u202F; 1\u202F; z), z ∈ ℝ}"})},
         // From five unknowns each pivot's operations share one line.
         WorkedExample{"SixUnknownsGroupedByPivot",
                       solveSystem6,
                       {"1;1;1;1;1;1;21", "1;2;1;1;1;1;23", "1;3;2;1;1;1;28",
                        "0,5;0,5;0,5;1,5;0,5;0,5;14,5", "1;1;1;1;2;1;26", "2;2;2;2;2;3;48"},
-                      book({"Le système :",
-                            "L₁ : x + y + z + t + u + v = 21",
-                            "L₂ : x + 2y + z + t + u + v = 23",
-                            "L₃ : x + 3y + 2z + t + u + v = 28",
-                            "L₄ : (1/2)x + (1/2)y + (1/2)z + (3/2)t + (1/2)u + (1/2)v = 29/2",
-                            "L₅ : x + y + z + t + 2u + v = 26",
-                            "L₆ : 2x + 2y + 2z + 2t + 2u + 3v = 48",
-                            "Méthode du pivot de Gauss :",
-                            "Pivot de x en L₁ : L₂ ← L₂ − L₁ ; L₃ ← L₃ − L₁ ; "
-                            "L₄ ← L₄ − (1/2)L₁ ; L₅ ← L₅ − L₁ ; L₆ ← L₆ − 2L₁",
-                            "L₁ : x + y + z + t + u + v = 21",
-                            "L₂ : y = 2",
-                            "L₃ : 2y + z = 7",
-                            "L₄ : t = 4",
-                            "L₅ : u = 5",
-                            "L₆ : v = 6",
-                            "Pivot de y en L₂ : L₃ ← L₃ − 2L₂",
-                            "L₁ : x + y + z + t + u + v = 21",
-                            "L₂ : y = 2",
-                            "L₃ : z = 3",
-                            "L₄ : t = 4",
-                            "L₅ : u = 5",
-                            "L₆ : v = 6",
-                            "Remontée :",
-                            "L₆ : v = 6",
-                            "L₅ : u = 5",
-                            "L₄ : t = 4",
-                            "L₃ : z = 3",
-                            "L₂ : y = 2",
-                            "L₁ : x + 2 + 3 + 4 + 5 + 6 = 21",
+                      book({"Le système\u202F:",
+                            "L₁\u202F: x + y + z + t + u + v = 21",
+                            "L₂\u202F: x + 2y + z + t + u + v = 23",
+                            "L₃\u202F: x + 3y + 2z + t + u + v = 28",
+                            "L₄\u202F: (1/2)x + (1/2)y + (1/2)z + (3/2)t + (1/2)u + (1/2)v = 29/2",
+                            "L₅\u202F: x + y + z + t + 2u + v = 26",
+                            "L₆\u202F: 2x + 2y + 2z + 2t + 2u + 3v = 48",
+                            "Méthode du pivot de Gauss\u202F:",
+                            "Pivot de x en L₁\u202F: L₂ ← L₂ − L₁\u202F; L₃ ← L₃ − L₁\u202F; L₄ ← "
+                            "L₄ − (1/2)L₁\u202F; L₅ ← L₅ − L₁\u202F; L₆ ← L₆ − 2L₁",
+                            "L₁\u202F: x + y + z + t + u + v = 21",
+                            "L₂\u202F: y = 2",
+                            "L₃\u202F: 2y + z = 7",
+                            "L₄\u202F: t = 4",
+                            "L₅\u202F: u = 5",
+                            "L₆\u202F: v = 6",
+                            "Pivot de y en L₂\u202F: L₃ ← L₃ − 2L₂",
+                            "L₁\u202F: x + y + z + t + u + v = 21",
+                            "L₂\u202F: y = 2",
+                            "L₃\u202F: z = 3",
+                            "L₄\u202F: t = 4",
+                            "L₅\u202F: u = 5",
+                            "L₆\u202F: v = 6",
+                            "Remontée\u202F:",
+                            "L₆\u202F: v = 6",
+                            "L₅\u202F: u = 5",
+                            "L₄\u202F: t = 4",
+                            "L₃\u202F: z = 3",
+                            "L₂\u202F: y = 2",
+                            "L₁\u202F: x + 2 + 3 + 4 + 5 + 6 = 21",
                             "x = 21 − 2 − 3 − 4 − 5 − 6 = 1",
-                            "Solution :",
+                            "Solution\u202F:",
                             "x = 1",
                             "y = 2",
                             "z = 3",
                             "t = 4",
                             "u = 5",
-                            "v = 6"})}),
+                            "v = 6",
+                            "S = {(1\u202F; 2\u202F; 3\u202F; 4\u202F; 5\u202F; 6)}",
+                            "Vérification dans le système de départ\u202F:",
+                            "L₁\u202F: 1 + 2 + 3 + 4 + 5 + 6 = 21",
+                            "L₂\u202F: 1 + 2 × 2 + 3 + 4 + 5 + 6 = 23",
+                            "L₃\u202F: 1 + 3 × 2 + 2 × 3 + 4 + 5 + 6 = 28",
+                            "L₄\u202F: (1/2) × 1 + (1/2) × 2 + (1/2) × 3 + (3/2) × 4 + (1/2) × 5 + "
+                            "(1/2) × 6 = 29/2",
+                            "L₅\u202F: 1 + 2 + 3 + 4 + 2 × 5 + 6 = 26",
+                            "L₆\u202F: 2 × 1 + 2 × 2 + 2 × 3 + 2 × 4 + 2 × 5 + 3 × 6 = 48"})}),
     [](const auto& info) { return info.param.name; });
 
 TEST(LinearSystemWorking, DeterminantZeroLeavesTheVerdictToTheElimination) {
     const Lines working = workingOfSystem(solveSystem2, {"1;1;1", "2;2;3"});
     const Lines expected =
         book({"det = 1 × 2 − 2 × 1 = 0",
-              "det = 0 : le système n'a pas une seule solution, l'élimination dit s'il en a "
-              "aucune ou une infinité."});
+              "det = 0 : le système n’a pas une seule solution, l’élimination dit s’il n’en a "
+              "aucune ou s’il en a une infinité."});
     ASSERT_GE(working.size(), 6u);
     EXPECT_EQ(Lines(working.begin() + 4, working.begin() + 6), expected);
 }
@@ -196,28 +247,25 @@ TEST(LinearSystemWorking, SaysWhereTheShownDecimalFellShort) {
     const Lines expected =
         book({"x = 5/7 ≈ 0,714285714285714",
               "La réponse affichait x = 0,714285714285713, mais la valeur exacte 5/7 "
-              "s'arrondit à 0,714285714285714.",
+              "s’arrondit à 0,714285714285714.",
               "y = 8/7 ≈ 1,14285714285714"});
-    ASSERT_GE(working.size(), 3u);
-    EXPECT_EQ(Lines(working.end() - 3, working.end()), expected);
+    EXPECT_EQ(solutionPart(working), expected);
 }
 
 TEST(LinearSystemWorking, DecimalsFollowTheUsersFormat) {
     const std::optional<Outcome> stated =
         outcomeOf(solveSystem2, {"0.1 0.2 0.3", "0.3 -0.1 0.1"}, ENGLISH_FORMAT);
     ASSERT_TRUE(stated.has_value());
-    const Lines working = workingOf(*stated, ENGLISH_FORMAT);
-    ASSERT_GE(working.size(), 2u);
-    EXPECT_EQ(Lines(working.end() - 2, working.end()),
+    EXPECT_EQ(solutionPart(workingOf(*stated, ENGLISH_FORMAT)),
               (Lines{"x = 5/7 ≈ 0.714285714285714", "y = 8/7 ≈ 1.14285714285714"}));
 }
 
 // A whole value longer than the 15 digits the program shows keeps its rounded decimal.
 TEST(LinearSystemWorking, LongWholeValueIsGivenWithItsDecimal) {
-    const Lines working = workingOfSystem(solveSystem2, {"1;0;12345678901234567", "0;1;-1"});
-    ASSERT_GE(working.size(), 2u);
-    EXPECT_EQ(Lines(working.end() - 2, working.end()),
-              (Lines{"x = 12345678901234567 ≈ 1,23456789012346E+16", "y = −1"}));
+    EXPECT_EQ(solutionPart(workingOfSystem(solveSystem2, {"1;0;12345678901234567", "0;1;-1"})),
+              (Lines{"x = 12\u202F345\u202F678\u202F901\u202F234\u202F567 ≈ "
+                     "1,23456789012346 × 10¹⁶",
+                     "y = −1"}));
 }
 
 // Outcomes no calculation states, as a journal edited by hand may hold: no working, no crash.
@@ -241,31 +289,32 @@ TEST(LinearSystemWorking, MalformedMatrixGivesNoWorking) {
 // The calculation solved the system but could not show x = 10^600: the working still can.
 TEST(LinearSystemWorking, SolutionTooLargeToShowIsStillWorked) {
     const Lines working = workingOfSystem(solveSystem2, {"1E-300;0;1E300", "0;1;1"});
-    ASSERT_GE(working.size(), 3u);
-    const std::string x = "x = 1" + std::string(600, '0');
-    EXPECT_EQ(Lines(working.end() - 3, working.end()),
-              book({x.c_str(), "y = 1",
-                    "La réponse n'a pas été affichée : une valeur dépasse les nombres que la "
-                    "calculatrice sait écrire."}));
+    ASSERT_FALSE(working.empty());
+    EXPECT_EQ(solutionPart(working),
+              (Lines{"x = " + grouped("1" + std::string(600, '0')), "y = 1"}));
+    EXPECT_EQ(working.back(),
+              book({"La réponse n’a pas été affichée : une valeur dépasse les nombres que la "
+                    "calculatrice sait écrire."})
+                  .front());
 }
 
 // Beyond the normal doubles the answer showed 0 or a decimal short of its digits; the exact
 // value is given instead.
 TEST(LinearSystemWorking, ValueBelowTheDoublesIsCorrected) {
-    const std::string tiny = "1/1" + std::string(600, '0');
-    const std::string below = "3/1" + std::string(320, '0');
+    const std::string tiny = "1/" + grouped("1" + std::string(600, '0'));
+    const std::string below = "3/" + grouped("1" + std::string(320, '0'));
     const Lines expected{"x = " + tiny,
                          "La réponse affichait x = 0, mais la valeur exacte est " + tiny + "."};
     const Lines subnormal{"x = " + below,
-                          "La réponse affichait x = 2,99996660154805E−320, mais la valeur "
+                          "La réponse affichait x = 2,99996660154805 × 10⁻³²⁰, mais la valeur "
                           "exacte est " +
                               below + "."};
-    const Lines first = workingOfSystem(solveSystem2, {"1E300;0;1E-300", "0;1;1"});
-    const Lines second = workingOfSystem(solveSystem2, {"1E300;0;3E-20", "0;1;1"});
-    ASSERT_GE(first.size(), 3u);
-    ASSERT_GE(second.size(), 3u);
-    EXPECT_EQ(Lines(first.end() - 3, first.end() - 1), expected);
-    EXPECT_EQ(Lines(second.end() - 3, second.end() - 1), subnormal);
+    const Lines first = solutionPart(workingOfSystem(solveSystem2, {"1E300;0;1E-300", "0;1;1"}));
+    const Lines second = solutionPart(workingOfSystem(solveSystem2, {"1E300;0;3E-20", "0;1;1"}));
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(Lines(first.begin(), first.end() - 1), expected);
+    EXPECT_EQ(Lines(second.begin(), second.end() - 1), subnormal);
 }
 
 struct StoppedSystem {
@@ -290,32 +339,32 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StoppedSystem{"TooFewNumbers",
                                   solveSystem2,
                                   {"1;2"},
-                                  "L'équation 1 attend 3 nombres séparés par des points-virgules, "
+                                  "L’équation 1 attend 3 nombres séparés par des points-virgules, "
                                   "mais 2 ont été saisis."},
                     StoppedSystem{"TooManyNumbers",
                                   solveSystem3,
                                   {"1;1;1;1", "1;2;3;4;5"},
-                                  "L'équation 2 attend 4 nombres séparés par des points-virgules, "
+                                  "L’équation 2 attend 4 nombres séparés par des points-virgules, "
                                   "mais 5 ont été saisis."},
                     StoppedSystem{"OneNumber",
                                   solveSystem2,
                                   {"7"},
-                                  "L'équation 1 attend 3 nombres séparés par des points-virgules, "
+                                  "L’équation 1 attend 3 nombres séparés par des points-virgules, "
                                   "mais un seul a été saisi."},
                     StoppedSystem{"Nothing",
                                   solveSystem2,
                                   {""},
-                                  "L'équation 1 attend 3 nombres séparés par des points-virgules, "
-                                  "mais rien n'a été saisi."},
+                                  "L’équation 1 attend 3 nombres séparés par des points-virgules, "
+                                  "mais rien n’a été saisi."},
                     StoppedSystem{"LetterInTheSecond",
                                   solveSystem2,
                                   {"1;1;1", "1;x;2"},
-                                  "Dans l'équation 2, « x » n'est pas un nombre."},
+                                  "Dans l’équation 2, « x » n’est pas un nombre."},
                     StoppedSystem{
                         "BeyondTheLargestNumber",
                         solveSystem2,
                         {"1;1;1", "1;1E309;2"},
-                        "Dans l'équation 2, « 1E309 » dépasse les nombres que la calculatrice "
+                        "Dans l’équation 2, « 1E309 » dépasse les nombres que la calculatrice "
                         "sait calculer."}),
     [](const auto& info) { return info.param.name; });
 
@@ -358,14 +407,15 @@ TEST(LinearSystemWorking, WorkedValuesSatisfyEveryEquation) {
             continue;
         }
         // "x = 5/7 ≈ …" after "Solution :": read each fraction back.
-        const auto solution = std::find(working.begin(), working.end(), "Solution\u202F:");
-        ASSERT_NE(solution, working.end());
         std::vector<mpq_class> values;
-        for (auto line = solution + 1; line != working.end(); ++line) {
-            if (line->starts_with("La réponse")) continue;  // a shown decimal corrected
-            std::string text = line->substr(4, line->find(' ', 4) - 4);
+        for (const std::string& line : solutionPart(working)) {
+            if (line.starts_with("La réponse")) continue;  // a shown decimal corrected
+            std::string text = line.substr(4, line.find(' ', 4) - 4);
             if (text.starts_with(minus)) text.replace(0, minus.size(), "-");
-            ASSERT_NO_THROW(values.emplace_back(text)) << *line;
+            for (std::size_t at = text.find("\u202F"); at != std::string::npos;
+                 at = text.find("\u202F"))
+                text.erase(at, std::string_view{"\u202F"}.size());
+            ASSERT_NO_THROW(values.emplace_back(text)) << line;
             values.back().canonicalize();
         }
         ASSERT_EQ(values.size(), static_cast<std::size_t>(unknowns));

@@ -46,26 +46,26 @@ INSTANTIATE_TEST_SUITE_P(
     Journal, OddOutcome,
     testing::Values(
         OddCase{
-            "ComplexWithoutItsAnswers", ComplexOperationOutcome{}, {"Le calcul n'a pas abouti."}},
+            "ComplexWithoutItsAnswers", ComplexOperationOutcome{}, {"Le calcul n’a pas abouti."}},
         OddCase{"ModulusOfZero",
                 ModulusArgumentOutcome{number("0", 0), number("0", 0), {}, {}, {}, {}, {}},
-                {"Le calcul n'a pas abouti."}},
-        OddCase{"SpeedWithoutItsDistance", speedFrom({}), {"Le calcul n'a pas abouti."}},
+                {"Le calcul n’a pas abouti."}},
+        OddCase{"SpeedWithoutItsDistance", speedFrom({}), {"Le calcul n’a pas abouti."}},
         OddCase{"SpeedAtTheCentreOfTheEarth",
                 speedFrom({{"d", "m", number("-6400000", -6400000)}}),
                 {"R + d = 0" NB ": on ne peut pas diviser par 0."}},
         OddCase{"SpeedInsideTheEarth",
                 speedFrom({{"d", "m", number("-7E6", -7e6)}}),
                 {"R + d est négatif, donc G × M/(R + d) aussi" NB
-                 ": un nombre négatif n'a pas de racine carrée."}},
+                 ": un nombre négatif n’a pas de racine carrée."}},
         OddCase{"CombustionOfNoCarbon",
                 CombustionOutcome{CombustionOutcome::Fuel::Hydrocarbon,
                                   {},
                                   {1, 0, 0, 0},
                                   {{"1"}, {"0"}, {"0"}, {"0"}},
                                   {}},
-                {"Un nombre d'atomes doit être un entier d'au moins 1" NB
-                 ": il n'y a pas d'équation à équilibrer."}},
+                {"Un nombre d’atomes doit être un entier d’au moins 1" NB
+                 ": il n’y a pas d’équation à équilibrer."}},
         OddCase{"ElementBeyondTheTable",
                 ElementLookupOutcome{"Xx", ElementLookupOutcome::Match::Symbol, 200, "Xx",
                                      "Inconnu", ""},

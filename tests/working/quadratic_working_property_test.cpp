@@ -16,6 +16,7 @@
 #include "math/sum_product.h"
 #include "support/transcript.h"
 #include "working/book_typography.h"
+#include "working/decimal_steps.h"
 #include "working/exact_text.h"
 #include "working/working.h"
 
@@ -124,9 +125,16 @@ std::optional<std::string> finalNumber(const std::vector<std::string>& working,
     return last;
 }
 
-// "re ± |im|i" as shown, re left out where it is 0.
-std::string shownComplex(const std::pair<std::string, std::string>& parts) {
-    const auto& [re, im] = parts;
+// A number of the calculation's message written as the working writes numbers.
+std::string asWorked(const std::string& shown) {
+    const std::optional<mpq_class> value = decimalOf(shown, FRENCH_FORMAT);
+    return value ? decimalText(*value, FRENCH_FORMAT) : shown;
+}
+
+// "re ± |im|i" as shown, re left out where it is 0, its numbers as the working writes them.
+std::string shownComplex(const std::pair<std::string, std::string>& shownParts) {
+    const std::string re = asWorked(shownParts.first);
+    const std::string im = asWorked(shownParts.second);
     if (im == "0") return re;
     const bool negative = im.starts_with(MINUS);
     const std::string magnitude = negative ? im.substr(MINUS.size()) : im;
@@ -172,7 +180,7 @@ void expectWorkingMatches(const Quadratic& q) {
         const std::string& exactName = q.exactNames[names + i++];
         const std::optional<std::string> final = finalNumber(working, exactName);
         ASSERT_TRUE(final.has_value()) << exactName;
-        if (*final == shownComplex(parts)) continue;
+        if (sameDecimals(*final, shownComplex(parts), FRENCH_FORMAT)) continue;
         bool said = false;
         for (const std::string& line : working)
             said = said || (line.starts_with("Le calcul a affiché " + shownName + " = ") &&

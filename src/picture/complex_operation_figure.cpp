@@ -1,5 +1,6 @@
-// The picture of a sum, product or quotient of two complex numbers: the operands and the result
-// as arrows from the origin, and for a product or quotient the arcs of their arguments.
+// The picture of a sum, product or quotient of two complex numbers: the operands as typed and
+// their exact result as arrows from the origin, and for a product or quotient the arcs of their
+// arguments; what the calculation showed, where it differs, is said beside.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -8,6 +9,7 @@
 #include "picture/complex_plane_drawing.h"
 #include "picture/complex_plane_text.h"
 #include "picture/kind_figures.h"
+#include "working/complex_result.h"
 
 namespace kalimbra {
 namespace {
@@ -62,35 +64,39 @@ std::string resultWord(Operation operation) {
     return "";
 }
 
-// Whether the result shown is the exact one; the quotient's parts are rounded to whole numbers.
-bool shownExactly(const ComplexOperationOutcome& found, ComputedComplex shown) {
-    if (!found.exactReal || !found.exactImaginary) return true;
-    return found.exactReal->isWhole() && found.exactImaginary->isWhole() &&
-           found.exactReal->approximate() == shown.real &&
-           found.exactImaginary->approximate() == shown.imaginary;
-}
-
 }  // namespace
 
 std::optional<Figure> complexOperationFigure(Ending ending, const ComplexOperationOutcome& found,
                                              const NumberFormat& format) {
-    if (ending != Ending::Answered) return std::nullopt;
-    if (!found.real1.used || !found.imaginary1.used || !found.real2.used ||
-        !found.imaginary2.used || !found.shownReal || !found.shownImaginary)
+    if (ending != Ending::Answered || !found.shownReal || !found.shownImaginary)
         return std::nullopt;
-    const ComputedComplex first{*found.real1.used, *found.imaginary1.used};
-    const ComputedComplex second{*found.real2.used, *found.imaginary2.used};
-    const ComputedComplex result{static_cast<double>(*found.shownReal),
-                                 static_cast<double>(*found.shownImaginary)};
+    // The numbers as typed and their exact result, as the working explains them.
+    const std::optional<TypedComplexOperation> operation = typedComplexOperation(found, format);
+    if (!operation) {
+        // Parts beyond the doubles, only in a record changed by hand, cannot be placed.
+        const bool allRead =
+            found.real1.used && found.imaginary1.used && found.real2.used && found.imaginary2.used;
+        if (!allRead) return std::nullopt;
+        return noteFigure("Ces nombres sont trop grands pour être dessinés.");
+    }
+    const ComputedComplex first = operation->first;
+    const ComputedComplex second = operation->second;
+    const ComputedComplex result = operation->result;
     const std::optional<ComplexPlane> plane = ComplexPlane::around({first, second, result});
     if (!plane) return noteFigure("Ces nombres sont trop grands pour être dessinés.");
 
     PlaneDrawing drawing(*plane);
-    const std::string firstText = "z\u2081 = " + algebraicText(first, format);
-    const std::string secondText = "z\u2082 = " + algebraicText(second, format);
-    const std::string resultText = resultName(found.operation) +
-                                   (shownExactly(found, result) ? " = " : " \u2248 ") +
-                                   algebraicText(result, format);
+    const std::string firstText = "z\u2081 = " + operation->firstText;
+    const std::string secondText = "z\u2082 = " + operation->secondText;
+    const std::string resultText = resultName(found.operation) + " = " + operation->resultText;
+    // What the calculation showed, where it is not this result: its parts as whole numbers.
+    const ComputedComplex shown{static_cast<double>(*found.shownReal),
+                                static_cast<double>(*found.shownImaginary)};
+    const std::string shownNote =
+        operation->rounded || !(shown == result)
+            ? " Le calcul, qui ne travaille que sur des parties entières, affiche " +
+                  algebraicText(shown, format) + "."
+            : "";
     // The result first, under the operands: a thinner arrow on the same line stays in sight.
     const PagePoint resultTip = drawing.arrow(result, RESULT, RESULT_WIDTH, "tip result");
     const PagePoint firstTip = drawing.arrow(first, FIRST, OPERAND_WIDTH, "tip z1");
@@ -118,10 +124,10 @@ std::optional<Figure> complexOperationFigure(Ending ending, const ComplexOperati
     drawing.label(secondText, SECOND, false, secondTip, planeDirection(second));
 
     const bool anyZero = isZero(first) || isZero(second) || isZero(result);
-    std::string description = "Le plan complexe avec " + firstText + ", " + secondText + " et " +
-                              resultWord(found.operation) + " " + resultText +
-                              ", chacun en flèche depuis l’origine" +
-                              (anyZero ? " (un nombre nul en point à l’origine)." : ".") + arcs;
+    std::string description =
+        "Le plan complexe avec " + firstText + ", " + secondText + " et " +
+        resultWord(found.operation) + " " + resultText + ", chacun en flèche depuis l’origine" +
+        (anyZero ? " (un nombre nul en point à l’origine)." : ".") + arcs + shownNote;
     if (drawing.lengthened())
         description += " Une flèche trop courte à cette échelle est allongée pour rester visible.";
     return drawing.finish(format, std::move(description));

@@ -1,8 +1,13 @@
-// z₁ + z₂, z₁ × z₂ and z₁/z₂ worked part by part on the whole parts the calculation used.
+// z₁ + z₂, z₁ × z₂ and z₁/z₂ worked part by part on the parts as typed, exactly; where the
+// calculation rounded a part to a whole number, what it found on those follows.
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "working/answer_sentences.h"
+#include "working/book_numbers.h"
 #include "working/complex_text.h"
+#include "working/decimal_steps.h"
 #include "working/exact_text.h"
 #include "working/kind_workings.h"
 
@@ -50,43 +55,49 @@ std::string answerFailure(const Outcome& outcome, const ComplexOperationOutcome&
     return endingSentence(outcome.ending);
 }
 
-void workSum(const Components& z, WorkingLines& lines) {
-    lines.push_back("On ajoute les parties réelles entre elles, puis les parties imaginaires" +
-                    std::string{NARROW_SPACE} + ":");
-    lines.push_back("z₁ + z₂ = (" + fractionText(z.a) + " + " + bracketedFactor(z.c) + ") + (" +
-                    fractionText(z.b) + " + " + bracketedFactor(z.d) + ")i");
+// A typed part inside a sum or a product, as typed: "1,5", "(−4)".
+std::string factor(const mpq_class& value, const NumberFormat& format) {
+    return value < 0 ? "(" + numberText(value, format) + ")" : numberText(value, format);
 }
 
-void workProduct(const Components& z, WorkingLines& lines) {
+void workSum(const Components& z, WorkingLines& lines, const NumberFormat& format) {
+    lines.push_back("On ajoute les parties réelles entre elles, puis les parties imaginaires" +
+                    std::string{NARROW_SPACE} + ":");
+    lines.push_back("z₁ + z₂ = (" + numberText(z.a, format) + " + " + factor(z.c, format) +
+                    ") + (" + numberText(z.b, format) + " + " + factor(z.d, format) + ")i");
+}
+
+void workProduct(const Components& z, WorkingLines& lines, const NumberFormat& format) {
     lines.push_back("On développe, avec i² = " + std::string{MINUS} + "1" +
                     std::string{NARROW_SPACE} + ":");
     lines.push_back("(a + ib)(c + id) = (ac" + spaced(MINUS) + "bd) + i(ad + bc)");
     const std::string times = spaced(TIMES);
-    lines.push_back("z₁ " + std::string{TIMES} + " z₂ = (" + bracketedFactor(z.a) + times +
-                    bracketedFactor(z.c) + spaced(MINUS) + bracketedFactor(z.b) + times +
-                    bracketedFactor(z.d) + ") + i(" + bracketedFactor(z.a) + times +
-                    bracketedFactor(z.d) + " + " + bracketedFactor(z.b) + times +
-                    bracketedFactor(z.c) + ")");
+    const auto f = [&format](const mpq_class& value) { return factor(value, format); };
+    lines.push_back("z₁ " + std::string{TIMES} + " z₂ = (" + f(z.a) + times + f(z.c) +
+                    spaced(MINUS) + f(z.b) + times + f(z.d) + ") + i(" + f(z.a) + times + f(z.d) +
+                    " + " + f(z.b) + times + f(z.c) + ")");
 }
 
-void workQuotient(const Components& z, WorkingLines& lines) {
+void workQuotient(const Components& z, WorkingLines& lines, const NumberFormat& format) {
     const std::string times = spaced(TIMES);
+    const auto f = [&format](const mpq_class& value) { return factor(value, format); };
     lines.push_back("On multiplie par le conjugué de z₂" + std::string{NARROW_SPACE} + ":");
     lines.push_back("z₁/z₂ = z₁ " + std::string{TIMES} + " z̄₂/|z₂|²");
-    lines.push_back("z̄₂ = " + algebraicText(z.c, -z.d));
+    lines.push_back("z̄₂ = " + typedComplex(z.c, -z.d, format));
     const mpq_class squaredModulus = z.c * z.c + z.d * z.d;
-    lines.push_back("|z₂|² = " + bracketedFactor(z.c) + "² + " + bracketedFactor(z.d) +
-                    "² = " + fractionText(squaredModulus));
+    lines.push_back("|z₂|² = " + f(z.c) + "² + " + f(z.d) +
+                    "² = " + numberText(squaredModulus, format));
     const mpq_class real = z.a * z.c + z.b * z.d;
     const mpq_class imaginary = z.b * z.c - z.a * z.d;
-    lines.push_back("z₁ " + std::string{TIMES} + " z̄₂ = (" + bracketedFactor(z.a) + times +
-                    bracketedFactor(z.c) + " + " + bracketedFactor(z.b) + times +
-                    bracketedFactor(z.d) + ") + i(" + bracketedFactor(z.b) + times +
-                    bracketedFactor(z.c) + spaced(MINUS) + bracketedFactor(z.a) + times +
-                    bracketedFactor(z.d) + ")");
-    lines.push_back("z₁ " + std::string{TIMES} + " z̄₂ = " + algebraicText(real, imaginary));
-    lines.push_back("z₁/z₂ = (" + algebraicText(real, imaginary) + ")/" +
-                    fractionText(squaredModulus));
+    lines.push_back("z₁ " + std::string{TIMES} + " z̄₂ = (" + f(z.a) + times + f(z.c) + " + " +
+                    f(z.b) + times + f(z.d) + ") + i(" + f(z.b) + times + f(z.c) + spaced(MINUS) +
+                    f(z.a) + times + f(z.d) + ")");
+    const std::string product = typedComplex(real, imaginary, format);
+    lines.push_back("z₁ " + std::string{TIMES} + " z̄₂ = " + product);
+    // A single term needs no brackets over the denominator.
+    const bool oneTerm = real == 0 || imaginary == 0;
+    lines.push_back("z₁/z₂ = " + (oneTerm ? product : "(" + product + ")") + "/" +
+                    numberText(squaredModulus, format));
 }
 
 std::string resultName(Operation operation) {
@@ -126,28 +137,39 @@ WorkingLines complexOperationWorking(const Outcome& outcome, const ComplexOperat
                c = wholeNumberOf(found.real2), d = wholeNumberOf(found.imaginary2);
     if (!a || !b || !c || !d || !found.exactReal || !found.exactImaginary)
         return {endingSentence(outcome.ending)};
-    const Components z{*a, *b, *c, *d};
-    WorkingLines lines{"z₁ = " + algebraicText(z.a, z.b) + " et z₂ = " + algebraicText(z.c, z.d) +
-                       "."};
+    const Components whole{*a, *b, *c, *d};
     const std::array<const Reading*, 4> readings{&found.real1, &found.imaginary1, &found.real2,
                                                  &found.imaginary2};
-    for (std::size_t part = 0; part < readings.size(); ++part)
-        if (auto rounded = roundedAnswerSentence(*readings[part], ANSWER_NAMES[part], format))
-            lines.push_back(std::move(*rounded));
+    const std::optional<TypedParts> typed = typedPartsOf(found, format);
+    // A part typed as 0 but read otherwise is only in a record changed by hand.
+    if (!typed || !typed->result) return {endingSentence(outcome.ending)};
+    const Components z{typed->a, typed->b, typed->c, typed->d};
+    const bool rounded = typed->rounded;
+    const std::pair<mpq_class, mpq_class> result = *typed->result;
+    WorkingLines lines{"z₁ = " + typedComplex(z.a, z.b, format) +
+                       " et z₂ = " + typedComplex(z.c, z.d, format) + "."};
     switch (found.operation) {
         case Operation::Sum:
-            workSum(z, lines);
+            workSum(z, lines, format);
             break;
         case Operation::Product:
-            workProduct(z, lines);
+            workProduct(z, lines, format);
             break;
         case Operation::Quotient:
-            workQuotient(z, lines);
+            workQuotient(z, lines, format);
             break;
     }
+    lines.push_back(resultName(found.operation) + " = " + resultText(*typed, format));
     const mpq_class real = exactOf(*found.exactReal);
     const mpq_class imaginary = exactOf(*found.exactImaginary);
-    lines.push_back(resultName(found.operation) + " = " + algebraicText(real, imaginary));
+    if (rounded) {
+        for (std::size_t part = 0; part < readings.size(); ++part)
+            if (auto sentence = roundedAnswerSentence(*readings[part], ANSWER_NAMES[part], format))
+                lines.push_back(std::move(*sentence));
+        lines.push_back("Sur ces parties entières, z₁ = " + algebraicText(whole.a, whole.b) +
+                        " et z₂ = " + algebraicText(whole.c, whole.d) + ", il trouve " +
+                        resultName(found.operation) + " = " + algebraicText(real, imaginary) + ".");
+    }
     if (auto shown = shownSentence(found, real, imaginary)) lines.push_back(std::move(*shown));
     return lines;
 }

@@ -236,15 +236,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "z\u2081 = 5 + 5i",
                       "z\u2082 = 1 + 2i",
                       "z\u2081 / z\u2082 = 3 \u2212 i"},
-        // 5/17 − 14/17 i shown as whole parts: the arrow goes where the answer says, not equal.
+        // Shown as whole parts, 0 − i: the arrow goes to the exact quotient all the same.
         OperationCase{"divideComplex",
                       {"3", "2", "-1", "4"},
                       {3, 2},
                       {-1, 4},
-                      {0, -1},
+                      {5.0 / 17, -14.0 / 17},
                       "z\u2081 = 3 + 2i",
                       "z\u2082 = \u22121 + 4i",
-                      "z\u2081 / z\u2082 \u2248 \u2212i"}));
+                      "z\u2081 / z\u2082 = 5/17 \u2212 14i/17"},
+        // A typed half is drawn where it was typed; the calculation worked on 2 + i.
+        OperationCase{"multiplyComplex",
+                      {"1,5", "1", "1", "1"},
+                      {1.5, 1},
+                      {1, 1},
+                      {0.5, 2.5},
+                      "z\u2081 = 1,5 + i",
+                      "z\u2082 = 1 + i",
+                      "z\u2081 \u00D7 z\u2082 = 0,5 + 2,5i"}));
 
 struct ArcCase {
     const char* action;
@@ -356,7 +365,8 @@ INSTANTIATE_TEST_SUITE_P(
     Extremes, ExtremeOperation,
     testing::Values(ExtremeCase{"addComplex",
                                 {"1", "0", "30000", "0"},
-                                {"z\u2081 = 1", "z\u2082 = 30000", "z\u2081 + z\u2082 = 30001"},
+                                {"z\u2081 = 1", "z\u2082 = 30\u202F000",
+                                 "z\u2081 + z\u2082 = 30\u202F001"},
                                 3,
                                 true},
                     ExtremeCase{"addComplex",
@@ -371,7 +381,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 false},
                     ExtremeCase{"addComplex",
                                 {"32767", "32767", "-32768", "-32768"},
-                                {"z\u2081 = 32767 + 32767i", "z\u2082 = \u221232768 \u2212 32768i",
+                                {"z\u2081 = 32\u202F767 + 32\u202F767i",
+                                 "z\u2082 = \u221232\u202F768 \u2212 32\u202F768i",
                                  "z\u2081 + z\u2082 = \u22121 \u2212 i"},
                                 3,
                                 true},

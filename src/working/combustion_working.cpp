@@ -155,6 +155,16 @@ WorkingLines combustionWorking(const Outcome& outcome, const CombustionOutcome& 
     const bool alcohol = found.fuel == Fuel::Alcohol;
     // CxHy: y is twice the water; CnH(2n+1)OH: n + 1 water.
     const mpz_class hydrogen = alcohol ? mpz_class{2 * carbon + 1} : mpq_class{2 * c[3]}.get_num();
+    // Without one of the two elements, what burns is the other, or nothing at all.
+    if (alcohol && carbon == 0)
+        return {"Avec n = 0, la formule CₙH₂ₙ₊₁OH devient H₂O" + colon() +
+                " c’est de l’eau, qui ne brûle pas."};
+    if (!alcohol && carbon == 0 && hydrogen >= 1)
+        return {"Avec x = 0, il n’y a pas de carbone" + colon() +
+                " ce qui brûle est l’hydrogène, 2 H₂ + O₂ → 2 H₂O."};
+    if (!alcohol && carbon >= 1 && hydrogen == 0)
+        return {"Avec y = 0, il n’y a pas d’hydrogène" + colon() +
+                " ce qui brûle est le carbone, C + O₂ → CO₂."};
     if (carbon < 1 || hydrogen < 1)
         return {"Un nombre d’atomes doit être un entier d’au moins 1" + colon() +
                 " il n’y a pas d’équation à équilibrer."};

@@ -55,18 +55,19 @@ std::string bookDecimal(const mpz_class& rounded, long exponent, bool negative, 
     return text;
 }
 
-// |value| = digits × 10^(exponent − 14), digits a whole number of 15 digits, correctly rounded
-// (half away from zero) from the exact `value`; whether no digit was lost.
-bool roundTo15(const mpq_class& magnitude, mpz_class& digits, long& exponent) {
+// |value| = digits × 10^(exponent − count + 1), digits a whole number of `count` digits,
+// correctly rounded (half away from zero) from the exact `value`; whether no digit was lost.
+bool roundToDigits(const mpq_class& magnitude, int count, mpz_class& digits, long& exponent) {
     // A first guess of the exponent from the sizes of numerator and denominator, then adjusted.
     exponent = static_cast<long>(mpz_sizeinbase(magnitude.get_num_mpz_t(), 10)) -
                static_cast<long>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 10));
     const mpz_class ten{10};
-    const mpz_class smallestOf15Digits{100'000'000'000'000};
-    const mpz_class smallestOf16Digits{1'000'000'000'000'000};
+    mpz_class smallest;  // of `count` digits
+    mpz_pow_ui(smallest.get_mpz_t(), ten.get_mpz_t(), static_cast<unsigned long>(count - 1));
+    const mpz_class beyond = smallest * 10;  // the smallest of one digit more
     for (;;) {
         mpq_class scaled = magnitude;
-        const long shift = SHOWN_DIGITS - 1 - exponent;
+        const long shift = count - 1 - exponent;
         mpz_class power;
         mpz_pow_ui(power.get_mpz_t(), ten.get_mpz_t(),
                    static_cast<unsigned long>(std::labs(shift)));
@@ -75,21 +76,25 @@ bool roundTo15(const mpq_class& magnitude, mpz_class& digits, long& exponent) {
         else
             scaled /= power;
         // The exponent is settled on the digits before rounding: rounding 99…95 at one digit
-        // too few would carry into 15 digits and be taken for a value ten times larger.
+        // too few would carry into `count` digits and be taken for a value ten times larger.
         const mpz_class truncated = scaled.get_num() / scaled.get_den();
-        if (truncated >= smallestOf16Digits) {
+        if (truncated >= beyond) {
             ++exponent;
-        } else if (truncated < smallestOf15Digits) {
+        } else if (truncated < smallest) {
             --exponent;
         } else {
             digits = (scaled.get_num() * 2 + scaled.get_den()) / (scaled.get_den() * 2);
-            if (digits == smallestOf16Digits) {  // 999…9,5 rounds up to the next power of ten
-                digits = smallestOf15Digits;
+            if (digits == beyond) {  // 999…9,5 rounds up to the next power of ten
+                digits = smallest;
                 ++exponent;
             }
             return scaled.get_den() == 1;
         }
     }
+}
+
+bool roundTo15(const mpq_class& magnitude, mpz_class& digits, long& exponent) {
+    return roundToDigits(magnitude, SHOWN_DIGITS, digits, exponent);
 }
 
 mpq_class ratio(const mpz_class& numerator, const mpz_class& denominator) {
@@ -185,6 +190,28 @@ std::string decimalText(const mpq_class& value, const NumberFormat& format) {
     long exponent = 0;
     const bool exact = roundTo15(abs(value), digits, exponent);
     return bookDecimal(digits, exponent, value < 0, exact, format);
+}
+
+std::string significantText(const mpq_class& value, int count, const NumberFormat& format) {
+    if (value == 0 || count < 1) return "0";
+    mpz_class rounded;
+    long exponent = 0;
+    roundToDigits(abs(value), count, rounded, exponent);
+    const std::string digits = rounded.get_str();  // its zeros are significant: all are kept
+    std::string text = value < 0 ? std::string{MINUS} : "";
+    if (exponent >= 3 || exponent < -2) {
+        text += digits.front();
+        if (digits.size() > 1) text += format.decimalSeparator + digits.substr(1);
+        return text + " " + std::string{TIMES} + " 10" + superscript(exponent);
+    }
+    if (exponent < 0)
+        return text + "0" + format.decimalSeparator +
+               std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto wholeCount = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= wholeCount)
+        return text + digits + std::string(wholeCount - digits.size(), '0');
+    return text + digits.substr(0, wholeCount) + format.decimalSeparator +
+           digits.substr(wholeCount);
 }
 
 std::string radicalText(const Radical& value) {

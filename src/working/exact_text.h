@@ -36,6 +36,11 @@ std::string fractionText(const mpq_class& value);
 /// ("2,41421356237310"); one written in full drops them.
 std::string decimalText(const mpq_class& value, const NumberFormat& format);
 
+/// The value rounded to `count` significant digits (half away from zero), as physics gives a
+/// result to the precision of its data: "7,67 × 10³" from 10³ on and below 10⁻², else "76,7",
+/// "0,0767"; the zeros among those digits kept, since they are significant.
+std::string significantText(const mpq_class& value, int count, const NumberFormat& format);
+
 /// Whether two written decimals are the same number once the zeros ending their decimals are
 /// dropped: a rounded value and the same digits as the calculation showed them.
 bool sameDecimals(std::string_view written, std::string_view other, const NumberFormat& format);

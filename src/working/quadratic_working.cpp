@@ -147,11 +147,13 @@ std::string underRoot(const mpq_class& value, const NumberFormat& format) {
 
 // "x₁ = (2 − 2√2)/2 = 1 − √2 ≈ −0,414213562373095", each form written once.
 std::string rootLine(std::string_view name, const std::string& putIn, const ExactComplex& root,
-                     const NumberFormat& format) {
+                     bool decimals, const NumberFormat& format) {
     std::string line = std::string{name} + " = " + putIn;
-    const std::string simplified = complexText(root);
-    if (simplified != putIn) line += " = " + simplified;
     const std::string decimal = exactDecimal(root, format);
+    // "x₀ = 0,3" rather than "x₀ = 0,3 = 3/10 = 0,3".
+    if (isShortDecimalRoot(root) && decimal == putIn) return line;
+    const std::string simplified = complexText(root, decimals, format);
+    if (simplified != putIn) line += " = " + simplified;
     if (decimal != simplified) line += " " + decimalStep(isShortDecimalRoot(root), decimal);
     return line;
 }
@@ -196,7 +198,11 @@ std::string conclusion(int sign, const std::array<std::string, 2>& roots,
 // "Vérification : x₁ + x₂ = 3/2 = −b/a et x₁ × x₂ = −1 = c/a.": the roots are centre ± r with
 // r² = `spreadSquared`, so their sum is 2 × centre and their product centre² − r².
 std::string checkLine(const mpq_class& centre, const mpq_class& spreadSquared, int sign,
-                      const QuadraticNames& names, const QuadraticCheck& check) {
+                      const QuadraticNames& names, const QuadraticCheck& check,
+                      const NumberFormat& format) {
+    const auto written = [&](const mpq_class& value) {
+        return check.decimals ? numberText(value, format) : fractionText(value);
+    };
     const mpq_class sum = 2 * centre;
     const mpq_class product = centre * centre - spreadSquared;
     const bool real = sign >= 0;
@@ -206,22 +212,25 @@ std::string checkLine(const mpq_class& centre, const mpq_class& spreadSquared, i
         return std::string{found == expected ? " = " : " \u2260 "};
     };
     return "Vérification" + std::string{NARROW_SPACE} + ": " + first + " + " + second + " = " +
-           fractionText(sum) + compared(sum, check.sum) + std::string{names.sum} + " et " + first +
-           " " + std::string{TIMES} + " " + second + " = " + fractionText(product) +
+           written(sum) + compared(sum, check.sum) + std::string{names.sum} + " et " + first + " " +
+           std::string{TIMES} + " " + second + " = " + written(product) +
            compared(product, check.product) + std::string{names.product} + ".";
 }
 
 }  // namespace
 
-std::string complexText(const ExactComplex& value) {
+std::string complexText(const ExactComplex& value, bool decimals, const NumberFormat& format) {
+    if (decimals && isShortDecimalRoot(value) && isZero(value.imaginary))
+        return numberText(exactOf(value.real.rational) + exactOf(value.real.coefficient), format);
     const std::string real = radicalText(value.real);
     if (isZero(value.imaginary)) return real;
     return complexOfParts(real, radicalText(value.imaginary));
 }
 
-std::string factorOfRoot(const ExactComplex& value) {
+std::string factorOfRoot(const ExactComplex& value, bool decimals, const NumberFormat& format) {
     if (isZero(value.real) && isZero(value.imaginary)) return "x";
-    const std::string opposite = complexText({negated(value.real), negated(value.imaginary)});
+    const std::string opposite =
+        complexText({negated(value.real), negated(value.imaginary)}, decimals, format);
     if (startsWithMinus(opposite)) return "x " + std::string{MINUS} + " " + withoutMinus(opposite);
     return "x + " + opposite;
 }
@@ -275,8 +284,8 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
             const std::string putIn =
                 over(numeratorText(minusB, i == 0, rootText, format), twiceA, format);
             if (simplified) {
-                lines.push_back(rootLine(name, putIn, roots.exact[i], format));
-                exactTexts[i] = complexText(roots.exact[i]);
+                lines.push_back(rootLine(name, putIn, roots.exact[i], check.decimals, format));
+                exactTexts[i] = complexText(roots.exact[i], check.decimals, format);
                 decimals[i] = exactDecimal(roots.exact[i], format);
                 decimalIsExact[i] = isShortDecimalRoot(roots.exact[i]);
             } else {
@@ -290,8 +299,9 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
         lines.push_back(std::string{names.single} + " = " + std::string{names.minusB} + "/" +
                         std::string{names.twiceA});
         lines.push_back(rootLine(names.single, over(numberText(minusB, format), twiceA, format),
-                                 roots.exact[0], format));
-        exactTexts = {complexText(roots.exact[0]), complexText(roots.exact[0])};
+                                 roots.exact[0], check.decimals, format));
+        exactTexts = {complexText(roots.exact[0], check.decimals, format),
+                      complexText(roots.exact[0], check.decimals, format)};
         decimals = {exactDecimal(roots.exact[0], format), exactDecimal(roots.exact[1], format)};
         decimalIsExact = {isShortDecimalRoot(roots.exact[0]), isShortDecimalRoot(roots.exact[1])};
     } else {
@@ -314,8 +324,8 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
             const std::string putIn =
                 over(numeratorText(minusB, i == 1, iRootText, format), twiceA, format);
             if (simplified) {
-                lines.push_back(rootLine(name, putIn, roots.exact[i], format));
-                exactTexts[i] = complexText(roots.exact[i]);
+                lines.push_back(rootLine(name, putIn, roots.exact[i], check.decimals, format));
+                exactTexts[i] = complexText(roots.exact[i], check.decimals, format);
                 decimals[i] = exactDecimal(roots.exact[i], format);
                 decimalIsExact[i] = isShortDecimalRoot(roots.exact[i]);
             } else {
@@ -343,7 +353,7 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
                                              decimals[i], decimalIsExact[i]));
     }
     lines.push_back(conclusion(sign, exactTexts, names));
-    lines.push_back(checkLine(centre, delta / (twiceA * twiceA), sign, names, check));
+    lines.push_back(checkLine(centre, delta / (twiceA * twiceA), sign, names, check, format));
     return lines;
 }
 

@@ -36,6 +36,9 @@ struct QuadraticNames {
 struct QuadraticCheck {
     mpq_class sum;
     mpq_class product;
+    /// Whether a coefficient was typed with decimals: then a root or a number that is a short
+    /// decimal is written as one ("0,3" rather than "3/10").
+    bool decimals = false;
 };
 
 /// From the sign of Δ to the roots, exact and decimal, each compared with what the calculation
@@ -45,10 +48,13 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
                                    const QuadraticRoots& roots, const QuadraticNames& names,
                                    const QuadraticCheck& check, const NumberFormat& format);
 
-/// "1 − √2", "−1/2 + i√3/2", "2i": an exact complex number.
-std::string complexText(const ExactComplex& value);
+/// "1 − √2", "−1/2 + i√3/2", "2i": an exact complex number; with `decimals`, a real short
+/// decimal as typed numbers are written ("0,3").
+std::string complexText(const ExactComplex& value, bool decimals = false,
+                        const NumberFormat& format = FRENCH_FORMAT);
 
-/// "x − 1 + √2": the factor x − value.
-std::string factorOfRoot(const ExactComplex& value);
+/// "x − 1 + √2": the factor x − value, written as complexText writes it.
+std::string factorOfRoot(const ExactComplex& value, bool decimals = false,
+                         const NumberFormat& format = FRENCH_FORMAT);
 
 }  // namespace kalimbra

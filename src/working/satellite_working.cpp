@@ -10,6 +10,33 @@
 namespace kalimbra {
 namespace {
 
+// The significant digits of a decimal the program gives: 3 for 6,67 × 10⁻¹¹.
+int significantDigits(const mpq_class& value) {
+    // p/q with q = 2ᵃ5ᵇ: p × 10^max(a, b)/q is whole; its digits but the trailing zeros count.
+    mpz_class rest = value.get_den();
+    const mpz_class two{2};
+    const mpz_class five{5};
+    const unsigned long twos = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), two.get_mpz_t());
+    const unsigned long fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t());
+    if (rest != 1) return 15;  // not a decimal: as many digits as the program shows
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, twos > fives ? twos : fives);
+    mpz_class digits = abs(value.get_num()) * power / value.get_den();
+    while (digits != 0 && digits % 10 == 0) digits /= 10;
+    return digits == 0 ? 1 : static_cast<int>(digits.get_str().size());
+}
+
+// "1 h 32 min 47 s", "5 min 3 s": a duration rounded to the second.
+std::string hoursMinutesSeconds(const mpq_class& seconds) {
+    const mpz_class total =
+        (abs(seconds.get_num()) * 2 + seconds.get_den()) / (2 * seconds.get_den());
+    const mpz_class hours = total / 3600;
+    const mpz_class minutes = total % 3600 / 60;
+    const mpz_class rest = total % 60;
+    std::string text = hours != 0 ? wholeText(hours) + " h " : "";
+    return text + minutes.get_str() + " min " + rest.get_str() + " s";
+}
+
 using Quantity = SatelliteOutcome::Quantity;
 
 std::string colon() {
@@ -88,6 +115,17 @@ class SatelliteSteps {
         if (index >= found_.results.size()) return;
         const Measure& result = found_.results[index];
         lines.push_back(result.name + " " + withUnit(equals(value), result.unit));
+        if (result.unit == "s" && abs(value.value) >= 60)
+            lines.push_back("Soit " + result.name + " " + std::string{ABOUT} + " " +
+                            hoursMinutesSeconds(value.value) + ".");
+        if (const Measure* g = constant("G"); g && !equals(value).starts_with("=")) {
+            const int count = significantDigits(constantValue("G"));
+            lines.push_back("Avec " + std::to_string(count) +
+                            " chiffres significatifs, comme G = " + text(constantValue("G")) +
+                            colon() + " " + result.name + " " + std::string{ABOUT} + " " +
+                            withUnit(significantText(value.value, count, format_), result.unit) +
+                            ".");
+        }
     }
     void shownLine(WorkingLines& lines, std::size_t index, const WorkedValue& value) const {
         if (index >= found_.results.size()) return;

@@ -41,30 +41,33 @@ ExactComplex realOf(const mpq_class& value) {
 }
 
 // "(x − 2)", or x alone for the root 0.
-std::string bracketed(const ExactComplex& root) {
-    const std::string factor = factorOfRoot(root);
+std::string bracketed(const ExactComplex& root, bool decimals, const NumberFormat& format) {
+    const std::string factor = factorOfRoot(root, decimals, format);
     return factor == "x" ? factor : "(" + factor + ")";
 }
 
 // a(x − x₁)(x − x₂), x first where a root is 0, or a(x − x₀)² for a double root.
-std::string factoredForm(const mpq_class& a, const QuadraticRoots& roots,
+std::string factoredForm(const mpq_class& a, const QuadraticRoots& roots, bool decimals,
                          const NumberFormat& format) {
     const std::string lead = leadingFactor(a, format);
-    const std::string first = bracketed(roots.exact[0]);
+    const std::string first = bracketed(roots.exact[0], decimals, format);
     if (roots.exact[0] == roots.exact[1]) return lead + first + "²";
-    const std::string second = bracketed(roots.exact[1]);
+    const std::string second = bracketed(roots.exact[1], decimals, format);
     return lead + (second == "x" ? second + first : first + second);
 }
 
 // a(x − α)² + β with α = −b/(2a) and β = −Δ/(4a).
 std::string canonicalForm(const mpq_class& a, const mpq_class& b, const mpq_class& delta,
-                          const NumberFormat& format) {
+                          bool decimals, const NumberFormat& format) {
     const mpq_class alpha = -b / (2 * a);
     const mpq_class beta = -delta / (4 * a);
     std::string text = leadingFactor(a, format) +
-                       (alpha == 0 ? std::string{"x²"} : "(" + factorOfRoot(realOf(alpha)) + ")²");
-    if (beta != 0)
-        text += (beta < 0 ? " " + std::string{MINUS} + " " : " + ") + fractionText(abs(beta));
+                       (alpha == 0 ? std::string{"x²"}
+                                   : "(" + factorOfRoot(realOf(alpha), decimals, format) + ")²");
+    const mpq_class size = abs(beta);
+    const std::string betaText =
+        decimals && isShortDecimal(size) ? numberText(size, format) : fractionText(size);
+    if (beta != 0) text += (beta < 0 ? " " + std::string{MINUS} + " " : " + ") + betaText;
     return text;
 }
 
@@ -110,16 +113,19 @@ WorkingLines secondDegreeWorking(const Outcome& outcome, const SecondDegreeOutco
         roots.exactDiscriminant && found.a.exact && found.b.exact && found.c.exact && a != 0;
     QuadraticRoots solved = roots;
     if (!exact) solved.exactDiscriminant.reset();
+    // Typed decimals: short decimals stay decimals in the solutions and forms.
+    const bool decimals = a.get_den() != 1 || b.get_den() != 1 || c.get_den() != 1;
     const QuadraticCheck check{exact ? mpq_class{-b / a} : mpq_class{0},
-                               exact ? mpq_class{c / a} : mpq_class{0}};
+                               exact ? mpq_class{c / a} : mpq_class{0}, decimals};
     for (std::string& line :
          quadraticRootsWorking(a, b, solved, SECOND_DEGREE_NAMES, check, format))
         lines.push_back(std::move(line));
     if (exact && roots.exact.size() == 2) {
         const mpq_class delta = exactOf(*roots.exactDiscriminant);
         lines.push_back((sgn(delta) < 0 ? "Forme factorisée dans ℂ" : "Forme factorisée") + colon +
-                        " " + factoredForm(a, roots, format));
-        lines.push_back("Forme canonique" + colon + " " + canonicalForm(a, b, delta, format));
+                        " " + factoredForm(a, roots, decimals, format));
+        lines.push_back("Forme canonique" + colon + " " +
+                        canonicalForm(a, b, delta, decimals, format));
     }
     return lines;
 }

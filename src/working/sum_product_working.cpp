@@ -55,8 +55,9 @@ WorkingLines sumProductWorking(const Outcome& outcome, const SumProductOutcome& 
             lines.push_back("Δ = S² " + std::string{MINUS} + " 4P " + std::string{ABOUT} + " " +
                             shownWritten(*roots.discriminant, format));
     }
-    for (std::string& line :
-         quadraticRootsWorking(1, -sum, solved, SUM_PRODUCT_NAMES, {sum, product}, format))
+    for (std::string& line : quadraticRootsWorking(
+             1, -sum, solved, SUM_PRODUCT_NAMES,
+             {sum, product, sum.get_den() != 1 || product.get_den() != 1}, format))
         lines.push_back(std::move(line));
     return lines;
 }

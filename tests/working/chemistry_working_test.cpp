@@ -106,11 +106,56 @@ INSTANTIATE_TEST_SUITE_P(
                    {"2,5", "6"},
                    {"Les nombres d’atomes doivent être des nombres entiers" NB
                     ": x = 2,5 ne convient pas, l’équation ne peut pas être équilibrée."}},
+        // Formulas no hydrocarbon has are balanced all the same, and said to be none.
+        WorkedCase{
+            "MoreHydrogenThanBonds",
+            balanceHydrocarbonCombustion,
+            {"3", "20"},
+            {"C₃H₂₀ + O₂ → CO₂ + H₂O, à équilibrer.",
+             "Aucun hydrocarbure n’a la formule C₃H₂₀\u202F: y ne peut pas dépasser 2x + 2 = 8, "
+             "car chaque atome de carbone forme quatre liaisons. L’équation est équilibrée tout de "
+             "même, comme le calcul l’a fait.",
+             "Carbone\u202F: 3 atomes de C à gauche, donc 3 CO₂ à droite.",
+             "Hydrogène\u202F: 20 atomes de H à gauche, donc 20/2 = 10 H₂O à droite.",
+             "Oxygène\u202F: à droite 3 × 2 + 10 = 16 atomes de O, donc 16/2 = 8 O₂ à gauche.",
+             "C₃H₂₀ + 8 O₂ → 3 CO₂ + 10 H₂O",
+             "Vérification\u202F: à gauche 3 C, 20 H et 16 O\u202F; à droite 3 C, 20 H et 16 O."}},
+        WorkedCase{
+            "OddHydrogen",
+            balanceHydrocarbonCombustion,
+            {"2", "5"},
+            {"C₂H₅ + O₂ → CO₂ + H₂O, à équilibrer.",
+             "Aucun hydrocarbure n’a la formule C₂H₅\u202F: son nombre y d’atomes d’hydrogène est "
+             "impair, alors qu’il est toujours pair. L’équation est équilibrée tout de même, comme "
+             "le calcul l’a fait.",
+             "Carbone\u202F: 2 atomes de C à gauche, donc 2 CO₂ à droite.",
+             "Hydrogène\u202F: 5 atomes de H à gauche, donc 5/2 H₂O à droite.",
+             "Oxygène\u202F: à droite 2 × 2 + 5/2 = 13/2 atomes de O, donc (13/2)/2 = 13/4 O₂ à "
+             "gauche.",
+             "Les coefficients doivent être entiers\u202F: on multiplie tout par 4.",
+             "4 C₂H₅ + 13 O₂ → 8 CO₂ + 10 H₂O",
+             "Vérification\u202F: à gauche 8 C, 20 H et 26 O\u202F; à droite 8 C, 20 H et 26 O."}},
+        WorkedCase{"NoHydrogen",
+                   balanceHydrocarbonCombustion,
+                   {"2", "0"},
+                   {"Avec y = 0, il n’y a pas d’hydrogène\u202F: ce qui brûle est le carbone, C + "
+                    "O₂ → CO₂."}},
+        WorkedCase{"AlcoholWithoutCarbon",
+                   balanceAlcoholCombustion,
+                   {"0"},
+                   {"Avec n = 0, la formule CₙH₂ₙ₊₁OH devient H₂O\u202F: c’est de l’eau, qui ne "
+                    "brûle pas."}},
+        WorkedCase{
+            "SymbolWithATrailingBlank",
+            lookUpElement,
+            {"Fe "},
+            {"Aucun élément n’a pour symbole ou pour nom «\u202FFe \u202F»\u202F: un blanc précède "
+             "ou suit ce qui a été tapé, et la recherche ne lit symboles et noms que sans blanc."}},
         WorkedCase{"NoCarbon",
                    balanceHydrocarbonCombustion,
                    {"0", "2"},
-                   {"Un nombre d’atomes doit être un entier d’au moins 1" NB
-                    ": il n’y a pas d’équation à équilibrer."}},
+                   {"Avec x = 0, il n’y a pas de carbone\u202F: ce qui brûle est l’hydrogène, 2 H₂ "
+                    "+ O₂ → 2 H₂O."}},
         WorkedCase{"LetterForHydrogen",
                    balanceHydrocarbonCombustion,
                    {"3", "y"},

@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "x₁ = −0,25 − √97/4 = (−1 − √97)/4 ≈ −2,71221445044903",
                        "x₂ = −0,25 + √97/4 = (−1 + √97)/4 ≈ 2,21221445044903",
                        "S = {(−1 − √97)/4\u202F; (−1 + √97)/4}",
-                       "Vérification\u202F: x₁ + x₂ = −1/2 = −b/a et x₁ × x₂ = −6 = c/a.",
+                       "Vérification\u202F: x₁ + x₂ = −0,5 = −b/a et x₁ × x₂ = −6 = c/a.",
                        "Forme factorisée\u202F: 0,5(x + (1 + √97)/4)(x + (1 − √97)/4)",
-                       "Forme canonique\u202F: 0,5(x + 1/4)² − 97/32"}},
+                       "Forme canonique\u202F: 0,5(x + 0,25)² − 3,03125"}},
         // A rational √Δ is written as the decimals typed are, in the user's format.
         WorkedExample{"RationalRootOfDecimals",
                       solveSecondDegree,
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "x₂ = (−0.2 + 0.4)/0.2 = 1", "S = {−3\u202F; 1}",
                        "Vérification\u202F: x₁ + x₂ = −2 = −b/a et x₁ × x₂ = −3 = c/a.",
                        "Forme factorisée\u202F: 0.1(x + 3)(x − 1)",
-                       "Forme canonique\u202F: 0.1(x + 1)² − 2/5"},
+                       "Forme canonique\u202F: 0.1(x + 1)² − 0.4"},
                       &ENGLISH_FORMAT},
         // What is left of 10⁴⁰ − 4 after trial division cannot be proved square-free: the roots are
         // given as computed.

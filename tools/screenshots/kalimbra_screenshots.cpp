@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,8 @@ const JournalShot HANDOUT_EXAMPLES[] = {
     {"", "balanceHydrocarbonCombustion", {"3", "8"}},
     {"", "balanceAlcoholCombustion", {"2"}},
     {"", "lookUpElement", {"Fe"}},
+    // Typed as decimals, read by the calculation as whole numbers: the working solves both.
+    {"", "solveFirstDegree", {"0,5", "3"}},
 };
 
 bool saveHandoutExample(const QDir& output) {
@@ -127,6 +130,10 @@ bool saveHandoutExample(const QDir& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The records are stamped 14:05:09 in Paris (+01:00): shown in that zone, the pages say the
+    // hour the records claim whatever zone the machine is set to.
+    qputenv("TZ", "Europe/Paris");
+    tzset();
     // Drawn off screen unless a platform is asked for, so no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

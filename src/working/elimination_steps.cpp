@@ -24,10 +24,42 @@ std::vector<mpq_class> backSubstitution(const ExactRows& echelon, int unknowns) 
     return values;
 }
 
+// entries ← (m × entries − f × pivot)/d on whole numbers: m and f the smallest that cancel the
+// column (m > 0), d what the new row's entries share.
+RowOperation wholeStep(std::vector<mpq_class>& entries, const std::vector<mpq_class>& pivot,
+                       int column, int unknowns) {
+    const mpz_class& p = pivot[at(column)].get_num();
+    const mpz_class& e = entries[at(column)].get_num();
+    mpz_class shared;
+    mpz_gcd(shared.get_mpz_t(), p.get_mpz_t(), e.get_mpz_t());
+    mpz_class multiplier = p / shared;
+    mpz_class factor = e / shared;
+    if (multiplier < 0) {
+        multiplier = -multiplier;
+        factor = -factor;
+    }
+    mpz_class content = 0;
+    for (int k = 0; k <= unknowns; ++k) {
+        entries[at(k)] = multiplier * entries[at(k)] - factor * pivot[at(k)];
+        mpz_gcd(content.get_mpz_t(), content.get_mpz_t(), entries[at(k)].get_num_mpz_t());
+    }
+    if (content > 1)
+        for (int k = 0; k <= unknowns; ++k) entries[at(k)] /= content;
+    return {0, mpq_class{factor}, 0, multiplier, content > 1 ? content : mpz_class{1}};
+}
+
 }  // namespace
+
+bool allWhole(const ExactRows& rows) {
+    for (const auto& row : rows)
+        for (const mpq_class& entry : row)
+            if (entry.get_den() != 1) return false;
+    return true;
+}
 
 Elimination eliminate(ExactRows rows, int unknowns) {
     Elimination done;
+    const bool whole = allWhole(rows);
     const int count = static_cast<int>(rows.size());
     int pivotRow = 0;
     for (int column = 0; column < unknowns && pivotRow < count; ++column) {
@@ -45,6 +77,12 @@ Elimination eliminate(ExactRows rows, int unknowns) {
         for (int target = pivotRow + 1; target < count; ++target) {
             auto& entries = rows[at(target)];
             if (entries[at(column)] == 0) continue;
+            if (whole) {
+                step.operations.push_back(wholeStep(entries, pivot, column, unknowns));
+                step.operations.back().target = target;
+                step.operations.back().pivotRow = pivotRow;
+                continue;
+            }
             const mpq_class factor = entries[at(column)] / pivot[at(column)];
             for (int k = column; k <= unknowns; ++k) entries[at(k)] -= factor * pivot[at(k)];
             step.operations.push_back({target, factor, pivotRow});

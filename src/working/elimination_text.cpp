@@ -17,6 +17,8 @@ using Lines = std::vector<std::string>;
 
 // From five unknowns, one line per pivot keeps the working short enough to read.
 constexpr int GROUPED_FROM = 5;
+// Beyond this a line no longer reads at a glance: long numbers are then named, not repeated.
+constexpr std::size_t LONGEST_LINE = 200;
 constexpr int SHOWN_DIGITS = 15;
 
 std::size_t at(int index) {
@@ -76,6 +78,31 @@ void addDeterminant(Lines& lines, const ExactRows& rows) {
                         "aucune ou s’il en a une infinité.");
 }
 
+// The smallest power of ten that makes the row whole, as a class clears typed decimals; the least
+// common denominator where the row holds other fractions.
+mpz_class clearingFactor(const std::vector<mpq_class>& row) {
+    mpz_class common = 1;
+    for (const mpq_class& entry : row)
+        mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), entry.get_den_mpz_t());
+    mpz_class power = 1;
+    while (power % common != 0 && power < common * common) power *= 10;
+    return power % common == 0 ? power : common;
+}
+
+// "On multiplie L₁ par 100 : 5x + 2y = 10" for each row that holds decimals: the elimination
+// then runs on whole numbers, and the solutions are the same.
+ExactRows withoutFractions(Lines& lines, const ExactRows& rows) {
+    ExactRows cleared = rows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const mpz_class factor = clearingFactor(rows[row]);
+        if (factor == 1) continue;
+        for (mpq_class& entry : cleared[row]) entry *= factor;
+        lines.push_back("On multiplie " + equationName(static_cast<int>(row)) + " par " +
+                        wholeText(factor) + colon() + rowText(cleared[row]));
+    }
+    return cleared;
+}
+
 void addSteps(Lines& lines, const Elimination& elimination, int unknowns) {
     lines.push_back(heading("Méthode du pivot de Gauss"));
     if (elimination.steps.empty()) {
@@ -90,7 +117,14 @@ void addSteps(Lines& lines, const Elimination& elimination, int unknowns) {
             if (step.exchangedWith >= 0) work = exchangeText(step);
             for (const RowOperation& operation : step.operations)
                 work += (work.empty() ? "" : semicolon()) + operationText(operation);
-            lines.push_back(line + work);
+            if (characterCount(line + work) <= LONGEST_LINE) {
+                lines.push_back(line + work);
+            } else {  // one operation a line
+                lines.push_back(heading(line.substr(0, line.size() - colon().size())));
+                if (step.exchangedWith >= 0) lines.push_back(exchangeText(step));
+                for (const RowOperation& operation : step.operations)
+                    lines.push_back(operationText(operation));
+            }
         } else {
             if (step.exchangedWith >= 0)
                 lines.push_back(exchangeText(step) + colon() + "on place en " +
@@ -163,13 +197,28 @@ void addBackStep(Lines& lines, const std::vector<mpq_class>& row, int index, int
     const std::string named = equationName(index) + colon();
     const std::string result = pivot == 1 ? "" : ", d’où " + name + " = " + value;
     if (!others) {
-        lines.push_back(named + left + " = " + fractionText(row[at(unknowns)]) + result);
+        const std::string line = named + left + " = " + fractionText(row[at(unknowns)]);
+        if (characterCount(line + result) <= LONGEST_LINE || result.empty()) {
+            lines.push_back(line + result);
+        } else {
+            lines.push_back(line);
+            lines.push_back("d’où " + name + " = " + value);
+        }
         return;
     }
-    lines.push_back(named + substituted + " = " + fractionText(row[at(unknowns)]));
+    const std::string putIn = named + substituted + " = " + fractionText(row[at(unknowns)]);
     const mpq_class rest = pivot * values[at(index)];
     const std::string restText = fractionText(rest);
-    lines.push_back(left + " = " + (moved == restText ? "" : moved + " = ") + restText + result);
+    const std::string solved =
+        left + " = " + (moved == restText ? "" : moved + " = ") + restText + result;
+    if (characterCount(putIn) <= LONGEST_LINE && characterCount(solved) <= LONGEST_LINE) {
+        lines.push_back(putIn);
+        lines.push_back(solved);
+        return;
+    }
+    // Values too long to repeat: named, as the lines above give them.
+    lines.push_back(equationName(index) + ", où l’on remplace les inconnues déjà trouvées par " +
+                    "leurs valeurs, donne " + name + " = " + value);
 }
 
 // Whether the value is written in full by at most 15 significant digits.
@@ -236,9 +285,11 @@ std::vector<std::string> eliminationWorking(const ExactRows& rows, int unknowns,
                                             const std::vector<SystemValue>& shown,
                                             const NumberFormat& format) {
     Lines lines{heading("Le système")};
-    addSystem(lines, rows);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        lines.push_back(equationName(static_cast<int>(row)) + colon() +
+                        typedRowText(rows[row], format));
     if (unknowns == 2) addDeterminant(lines, rows);
-    const Elimination elimination = eliminate(rows, unknowns);
+    const Elimination elimination = eliminate(withoutFractions(lines, rows), unknowns);
     addSteps(lines, elimination, unknowns);
     if (elimination.augmentedRank > elimination.rank) {
         addNoSolution(lines, elimination, unknowns);
@@ -248,9 +299,17 @@ std::vector<std::string> eliminationWorking(const ExactRows& rows, int unknowns,
         lines.push_back(parametricSolutionSet(elimination, unknowns));
     } else {
         addSolution(lines, elimination, unknowns, shown, format);
-        lines.push_back(singleSolutionSet(elimination.solution));
+        const std::string set = singleSolutionSet(elimination.solution);
+        if (characterCount(set) <= LONGEST_LINE) {
+            lines.push_back(set);
+        } else {
+            std::vector<std::string> names;
+            for (int column = 0; column < unknowns; ++column) names.push_back(unknownName(column));
+            lines.push_back(solutionSetText({tupleText(names)}) +
+                            ", avec les valeurs trouvées ci-dessus.");
+        }
         lines.push_back(heading("Vérification dans le système de départ"));
-        for (std::string& line : systemCheckLines(rows, elimination.solution))
+        for (std::string& line : systemCheckLines(rows, elimination.solution, LONGEST_LINE))
             lines.push_back(std::move(line));
     }
     return lines;

@@ -117,6 +117,13 @@ mpq_class exactOf(const Rational& rational) {
     return value;
 }
 
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;  // not a continuation byte
+    return count;
+}
+
 std::string groupedDigits(std::string_view digits) {
     if (digits.size() < GROUPED_FROM) return std::string{digits};
     std::string text;

@@ -21,6 +21,9 @@ mpz_class wholeOf(std::string_view digits);
 /// (Rational::isCanonical) throws std::invalid_argument.
 mpq_class exactOf(const Rational& rational);
 
+/// The length of a line as read: its characters, not its bytes.
+std::size_t characterCount(std::string_view text);
+
 /// "1 234 567": digits grouped by three with narrow no-break spaces, from four digits on.
 std::string groupedDigits(std::string_view digits);
 

@@ -69,7 +69,8 @@ std::string parametricSolutionSet(const Elimination& elimination, int unknowns) 
 }
 
 std::vector<std::string> systemCheckLines(const ExactRows& rows,
-                                          const std::vector<mpq_class>& values) {
+                                          const std::vector<mpq_class>& values,
+                                          std::size_t longest) {
     std::vector<std::string> lines;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const std::vector<mpq_class>& entries = rows[row];
@@ -92,9 +93,17 @@ std::vector<std::string> systemCheckLines(const ExactRows& rows,
         }
         if (text.empty()) text = "0";
         const mpq_class& rightHandSide = entries[values.size()];
-        lines.push_back(equationName(static_cast<int>(row)) + std::string{NARROW_SPACE} + ": " +
-                        text + " = " + fractionText(sum) +
-                        (sum == rightHandSide ? "" : " \u2260 " + fractionText(rightHandSide)));
+        const std::string named =
+            equationName(static_cast<int>(row)) + std::string{NARROW_SPACE} + ": ";
+        const std::string unequal =
+            sum == rightHandSide ? "" : " \u2260 " + fractionText(rightHandSide);
+        std::string line = named + text + " = " + fractionText(sum) + unequal;
+        if (characterCount(line) > longest)
+            line = named + "le premier membre vaut " + fractionText(sum) +
+                   (sum == rightHandSide
+                        ? ", le second membre."
+                        : ", et non le second membre " + fractionText(rightHandSide) + ".");
+        lines.push_back(line);
     }
     return lines;
 }

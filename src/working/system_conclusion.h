@@ -18,8 +18,11 @@ std::string singleSolutionSet(const std::vector<mpq_class>& values);
 std::string parametricSolutionSet(const Elimination& elimination, int unknowns);
 
 /// "L₁ : 2 × 5 + 3 × 3 − (−2) = 21": each typed equation with the values put in, its sum worked
-/// out exactly (written "≠" against its right-hand side where it would not hold).
+/// out exactly (written "≠" against its right-hand side where it would not hold). A line longer
+/// than `longest` characters gives the sum alone: "L₁ : le premier membre vaut 21, le second
+/// membre."
 std::vector<std::string> systemCheckLines(const ExactRows& rows,
-                                          const std::vector<mpq_class>& values);
+                                          const std::vector<mpq_class>& values,
+                                          std::size_t longest);
 
 }  // namespace kalimbra

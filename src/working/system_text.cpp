@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "working/book_numbers.h"
 #include "working/exact_text.h"
 
 namespace kalimbra {
@@ -65,6 +66,28 @@ std::string rowText(const std::vector<mpq_class>& row) {
     return left + " = " + (row.empty() ? "0" : fractionText(row.back()));
 }
 
+std::string typedRowText(const std::vector<mpq_class>& row, const NumberFormat& format) {
+    std::string left;
+    for (std::size_t column = 0; column + 1 < row.size(); ++column) {
+        const mpq_class& coefficient = row[column];
+        if (coefficient == 0) continue;
+        const std::string name = unknownName(static_cast<int>(column));
+        const std::string size = numberText(abs(coefficient), format);
+        const bool grouped =
+            size.find('/') != std::string::npos || size.find(TIMES) != std::string::npos;
+        const std::string term = (abs(coefficient) == 1 ? ""
+                                  : grouped             ? "(" + size + ")"
+                                                        : size) +
+                                 name;
+        if (left.empty())
+            left = (coefficient < 0 ? std::string{MINUS} : "") + term;
+        else
+            left += (coefficient < 0 ? " " + std::string{MINUS} + " " : " + ") + term;
+    }
+    if (left.empty()) left = "0";
+    return left + " = " + (row.empty() ? "0" : numberText(row.back(), format));
+}
+
 std::string namedRowText(const std::vector<mpq_class>& row, int index) {
     return equationName(index) + std::string{NARROW_SPACE} + ": " + rowText(row);
 }
@@ -72,8 +95,11 @@ std::string namedRowText(const std::vector<mpq_class>& row, int index) {
 std::string operationText(const RowOperation& operation) {
     const std::string target = equationName(operation.target);
     // Subtracting a negative multiple adds it.
-    return target + " \u2190 " + target +
-           termText(-operation.factor, equationName(operation.pivotRow), false);
+    const std::string combination =
+        termText(mpq_class{operation.multiplier}, target, true) +
+        termText(-operation.factor, equationName(operation.pivotRow), false);
+    if (operation.divisor == 1) return target + " \u2190 " + combination;
+    return target + " \u2190 (" + combination + ")/" + wholeText(operation.divisor);
 }
 
 std::string systemRowWords(const std::vector<Rational>& row) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_format.h"
 #include "working/elimination_steps.h"
 
 namespace kalimbra {
@@ -28,10 +29,13 @@ std::string termText(const mpq_class& coefficient, const std::string& name, bool
 /// "2x + 3y − z = 5"; a row without unknowns "0 = 5". Its last entry is the right-hand side.
 std::string rowText(const std::vector<mpq_class>& row);
 
+/// rowText of a row as typed, its decimals written as decimals: "0,5x + 0,25y = 1".
+std::string typedRowText(const std::vector<mpq_class>& row, const NumberFormat& format);
+
 /// "L₂ : 2x + 3y − z = 5".
 std::string namedRowText(const std::vector<mpq_class>& row, int index);
 
-/// "L₂ ← L₂ − 3L₁", "L₃ ← L₃ + (1/2)L₁".
+/// "L₂ ← L₂ − 3L₁", "L₃ ← L₃ + (1/2)L₁", "L₂ ← 2L₂ − 3L₁", "L₃ ← (5L₃ + 3L₁)/2".
 std::string operationText(const RowOperation& operation);
 
 }  // namespace kalimbra

@@ -90,20 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
                       solveSystem2,
                       {"0,1;0,2;0,3", "0,3;-0,1;0,1"},
                       book({"Le système\u202F:",
-                            "L₁\u202F: (1/10)x + (1/5)y = 3/10",
-                            "L₂\u202F: (3/10)x − (1/10)y = 1/10",
+                            "L₁\u202F: 0,1x + 0,2y = 0,3",
+                            "L₂\u202F: 0,3x − 0,1y = 0,1",
                             "det = a₁b₂ − a₂b₁",
                             "det = (1/10) × (−1/10) − (3/10) × (1/5) = −7/100",
                             "det ≠ 0\u202F: le système a une seule solution.",
+                            "On multiplie L₁ par 10\u202F: x + 2y = 3",
+                            "On multiplie L₂ par 10\u202F: 3x − y = 1",
                             "Méthode du pivot de Gauss\u202F:",
                             "On élimine x de L₂ à l’aide de L₁\u202F:",
                             "L₂ ← L₂ − 3L₁",
-                            "L₁\u202F: (1/10)x + (1/5)y = 3/10",
-                            "L₂\u202F: −(7/10)y = −4/5",
+                            "L₁\u202F: x + 2y = 3",
+                            "L₂\u202F: −7y = −8",
                             "Remontée\u202F:",
-                            "L₂\u202F: −(7/10)y = −4/5, d’où y = 8/7",
-                            "L₁\u202F: (1/10)x + (1/5) × (8/7) = 3/10",
-                            "(1/10)x = 3/10 − 8/35 = 1/14, d’où x = 5/7",
+                            "L₂\u202F: −7y = −8, d’où y = 8/7",
+                            "L₁\u202F: x + 2 × (8/7) = 3",
+                            "x = 3 − 16/7 = 5/7",
                             "Solution\u202F:",
                             "x = 5/7 ≈ 0,714285714285714",
                             "y = 8/7 ≈ 1,14285714285714",
@@ -127,12 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
                             "L₂\u202F: 2y + z = 1",
                             "L₃\u202F: −y − 3z = −4",
                             "On élimine y de L₃ à l’aide de L₂\u202F:",
-                            "L₃ ← L₃ + (1/2)L₂",
+                            "L₃ ← 2L₃ + L₂",
                             "L₁\u202F: x + y + z = 2",
                             "L₂\u202F: 2y + z = 1",
-                            "L₃\u202F: −(5/2)z = −7/2",
+                            "L₃\u202F: −5z = −7",
                             "Remontée\u202F:",
-                            "L₃\u202F: −(5/2)z = −7/2, d’où z = 7/5",
+                            "L₃\u202F: −5z = −7, d’où z = 7/5",
                             "L₂\u202F: 2y + 7/5 = 1",
                             "2y = 1 − 7/5 = −2/5, d’où y = −1/5",
                             "L₁\u202F: x + (−1/5) + 7/5 = 2",
@@ -165,10 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"1;1;1;3", "1;-1;1;1", "2;0;2;4"},
             book({"Le système\u202F:", "L₁\u202F: x + y + z = 3", "L₂\u202F: x − y + z = 1",
                   "L₃\u202F: 2x + 2z = 4", "Méthode du pivot de Gauss\u202F:",
-                  "On élimine x de L₂ et L₃ à l’aide de L₁\u202F:", "L₂ ← L₂ − L₁", "L₃ ← L₃ − 2L₁",
-                  "L₁\u202F: x + y + z = 3", "L₂\u202F: −2y = −2", "L₃\u202F: −2y = −2",
-                  "On élimine y de L₃ à l’aide de L₂\u202F:", "L₃ ← L₃ − L₂",
-                  "L₁\u202F: x + y + z = 3", "L₂\u202F: −2y = −2", "L₃\u202F: 0 = 0",
+                  "On élimine x de L₂ et L₃ à l’aide de L₁\u202F:", "L₂ ← (L₂ − L₁)/2",
+                  "L₃ ← (L₃ − 2L₁)/2", "L₁\u202F: x + y + z = 3", "L₂\u202F: −y = −1",
+                  "L₃\u202F: −y = −1", "On élimine y de L₃ à l’aide de L₂\u202F:", "L₃ ← L₃ − L₂",
+                  "L₁\u202F: x + y + z = 3", "L₂\u202F: −y = −1", "L₃\u202F: 0 = 0",
                   "L₃\u202F: 0 = 0, toujours vrai.",
                   "Le rang est 2 pour 3 inconnues\u202F: 1 inconnue reste libre, le système a une "
                   "infinité de solutions.",
@@ -182,12 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "L₁\u202F: x + y + z + t + u + v = 21",
                             "L₂\u202F: x + 2y + z + t + u + v = 23",
                             "L₃\u202F: x + 3y + 2z + t + u + v = 28",
-                            "L₄\u202F: (1/2)x + (1/2)y + (1/2)z + (3/2)t + (1/2)u + (1/2)v = 29/2",
+                            "L₄\u202F: 0,5x + 0,5y + 0,5z + 1,5t + 0,5u + 0,5v = 14,5",
                             "L₅\u202F: x + y + z + t + 2u + v = 26",
                             "L₆\u202F: 2x + 2y + 2z + 2t + 2u + 3v = 48",
+                            "On multiplie L₄ par 10\u202F: 5x + 5y + 5z + 15t + 5u + 5v = 145",
                             "Méthode du pivot de Gauss\u202F:",
                             "Pivot de x en L₁\u202F: L₂ ← L₂ − L₁\u202F; L₃ ← L₃ − L₁\u202F; L₄ ← "
-                            "L₄ − (1/2)L₁\u202F; L₅ ← L₅ − L₁\u202F; L₆ ← L₆ − 2L₁",
+                            "(L₄ − 5L₁)/10\u202F; L₅ ← L₅ − L₁\u202F; L₆ ← L₆ − 2L₁",
                             "L₁\u202F: x + y + z + t + u + v = 21",
                             "L₂\u202F: y = 2",
                             "L₃\u202F: 2y + z = 7",
@@ -266,6 +269,37 @@ TEST(LinearSystemWorking, LongWholeValueIsGivenWithItsDecimal) {
               (Lines{"x = 12\u202F345\u202F678\u202F901\u202F234\u202F567 ≈ "
                      "1,23456789012346 × 10¹⁶",
                      "y = −1"}));
+}
+
+// Six equations of six-digit decimals: each is first made whole by a power of ten, so the
+// elimination runs on whole numbers, and every line still reads on one printed line.
+TEST(LinearSystemWorking, SixDecimalEquationsAreMadeWholeAndFitALine) {
+    const Lines working =
+        workingOfSystem(solveSystem6, {"66,3755;20,3388;72,3763;-83,1033;1,7192;59,8485;-45,1339",
+                                       "-92,2777;-99,9052;-69,4700;39,0032;22,9947;-1,3805;59,3271",
+                                       "54,1064;-21,7425;-33,0199;61,5101;-95,4093;-42,8110;2,5175",
+                                       "68,1739;-58,4539;53,0554;82,9781;-13,1765;90,9610;12,8908",
+                                       "13,0891;43,0367;-80,2426;-59,5281;18,1574;16,1016;46,7008",
+                                       "68,8468;52,8589;-44,3161;39,0203;68,4780;27,9362;43,7996"});
+    ASSERT_FALSE(working.empty());
+    EXPECT_EQ(working[1],
+              "L₁\u202F: 66,3755x + 20,3388y + 72,3763z − 83,1033t + 1,7192u + 59,8485v = "
+              "−45,1339");
+    EXPECT_EQ(working[7],
+              "On multiplie L₁ par 10\u202F000\u202F: 663\u202F755x + 203\u202F388y + "
+              "723\u202F763z − 831\u202F033t + 17\u202F192u + 598\u202F485v = "
+              "−451\u202F339");
+    for (const std::string& line : working) {
+        std::size_t characters = 0;
+        for (const char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(characters, 200u) << line;
+        // No fraction in a row of the elimination: its rows are whole.
+        if (line.starts_with("L") && line.find(" = ") != std::string::npos &&
+            line.find("d’où") == std::string::npos && line.find(" × ") == std::string::npos &&
+            line.find("membre") == std::string::npos && line.find("donne") == std::string::npos) {
+            EXPECT_EQ(line.find('/'), std::string::npos) << line;
+        }
+    }
 }
 
 // Outcomes no calculation states, as a journal edited by hand may hold: no working, no crash.

@@ -86,9 +86,12 @@ std::optional<Figure> complexOperationFigure(Ending ending, const ComplexOperati
     if (!plane) return noteFigure("Ces nombres sont trop grands pour être dessinés.");
 
     PlaneDrawing drawing(*plane);
-    const std::string firstText = "z\u2081 = " + operation->firstText;
-    const std::string secondText = "z\u2082 = " + operation->secondText;
-    const std::string resultText = resultName(found.operation) + " = " + operation->resultText;
+    const auto equals = [](bool exact) { return std::string{exact ? " = " : " \u2248 "}; };
+    const std::string firstText = "z\u2081" + equals(operation->firstExact) + operation->firstText;
+    const std::string secondText =
+        "z\u2082" + equals(operation->secondExact) + operation->secondText;
+    const std::string resultText =
+        resultName(found.operation) + equals(operation->resultExact) + operation->resultText;
     // What the calculation showed, where it is not this result: its parts as whole numbers.
     const ComputedComplex shown{static_cast<double>(*found.shownReal),
                                 static_cast<double>(*found.shownImaginary)};

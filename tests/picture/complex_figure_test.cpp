@@ -398,6 +398,29 @@ TEST(OperationFigure, IsNoneWithoutAnAnswer) {
     EXPECT_FALSE(figureAfter("addComplex", {"40000", "0", "1", "1"}));
 }
 
+// A part read back as a sixty-digit fraction, as only a hand-edited journal holds: its label is
+// rounded, said with ≈, and still fits the picture.
+TEST(OperationFigure, RoundsAPartTooLongForItsLabel) {
+    ComplexOperationOutcome found;
+    found.operation = ComplexOperationOutcome::Operation::Sum;
+    const std::string sixties(58, '6');
+    found.real1 = {"1,5", Rational{"3", "2"}, 2};
+    found.imaginary1 = {"-0,5", Rational{"-1", sixties + "62"}, 0};
+    found.real2 = {"1", Rational{"1", "1"}, 1};
+    found.imaginary2 = {"1", Rational{"1", "1"}, 1};
+    found.exactReal = Rational{"3", "1"};
+    found.exactImaginary = Rational{"1", "1"};
+    found.shownReal = 3;
+    found.shownImaginary = 1;
+    const std::optional<Figure> figure =
+        complexOperationFigure(Ending::Answered, found, FRENCH_FORMAT);
+    ASSERT_TRUE(figure && figure->drawable());
+    expectSoundFigure(*figure);
+    EXPECT_TRUE(labelNamed(*figure,
+                           "z\u2081 \u2248 1,5 \u2212 1,50000000000000 \u00D7 "
+                           "10\u207B\u2076\u2070i"));
+}
+
 TEST(OperationFigure, SaysSoWhereHandMadePartsCannotBeDrawn) {
     for (const double part : {std::nan(""), HUGE_VAL, 1e300}) {
         ComplexOperationOutcome found;

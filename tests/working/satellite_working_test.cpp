@@ -2,6 +2,8 @@
 // worked by hand: decimals exact, a square root rounded once, the value shown where it differs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -151,6 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"0"},
                    {"v² = 0" NB ": on ne peut pas diviser par 0."}}),
     [](const auto& info) { return std::string{info.param.name}; });
+
+// (R + h)³ of 23 digits is exact: written in full, with =, not rounded to 15 digits.
+TEST(SatelliteWorkingTest, ALongExactWholeNumberIsWrittenInFull) {
+    const auto lines = workingFor(computePeriod, {"35786123", "M"}, FRENCH_FORMAT);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "(R + h)³ = 75" NB "077" NB "334" NB "226" NB "792" NB "621" NB "842" NB
+                        "867 m³"),
+              lines.end());
+}
 
 TEST(SatelliteWorkingTest, NumbersFollowTheUsersFormat) {
     const auto lines = workingFor(computeSpeed, {"1000000.5", "S"}, ENGLISH_FORMAT);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "working/book_numbers.h"
 #include "working/decimal_steps.h"
 #include "working/exact_text.h"
 #include "working/solution_set.h"
@@ -57,8 +58,14 @@ std::string exchangeText(const PivotStep& step) {
     return equationName(step.row) + " \u2194 " + equationName(step.exchangedWith);
 }
 
-// det = a₁b₂ − a₂b₁, with the prompt's letters a and b.
-void addDeterminant(Lines& lines, const ExactRows& rows) {
+// det = a₁b₂ − a₂b₁, with the prompt's letters a and b, its numbers as typed.
+void addDeterminant(Lines& lines, const ExactRows& rows, const NumberFormat& format) {
+    const auto operandText = [&format](const mpq_class& value) {
+        const std::string text = numberText(value, format);
+        const bool grouped = value < 0 || text.find('/') != std::string::npos ||
+                             text.find(TIMES) != std::string::npos;
+        return grouped ? "(" + text + ")" : text;
+    };
     const mpq_class& a1 = rows[0][0];
     const mpq_class& b1 = rows[0][1];
     const mpq_class& a2 = rows[1][0];
@@ -69,7 +76,7 @@ void addDeterminant(Lines& lines, const ExactRows& rows) {
     lines.push_back("det = " + subscripted('a', 0) + subscripted('b', 1) + minus +
                     subscripted('a', 1) + subscripted('b', 0));
     lines.push_back("det = " + operandText(a1) + times + operandText(b2) + minus + operandText(a2) +
-                    times + operandText(b1) + " = " + fractionText(det));
+                    times + operandText(b1) + " = " + numberText(det, format));
     if (det != 0)
         lines.push_back("det \u2260 0" + colon() + "le système a une seule solution.");
     else
@@ -288,7 +295,7 @@ std::vector<std::string> eliminationWorking(const ExactRows& rows, int unknowns,
     for (std::size_t row = 0; row < rows.size(); ++row)
         lines.push_back(equationName(static_cast<int>(row)) + colon() +
                         typedRowText(rows[row], format));
-    if (unknowns == 2) addDeterminant(lines, rows);
+    if (unknowns == 2) addDeterminant(lines, rows, format);
     const Elimination elimination = eliminate(withoutFractions(lines, rows), unknowns);
     addSteps(lines, elimination, unknowns);
     if (elimination.augmentedRank > elimination.rank) {

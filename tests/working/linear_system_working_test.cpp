@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "L₁\u202F: 0,1x + 0,2y = 0,3",
                             "L₂\u202F: 0,3x − 0,1y = 0,1",
                             "det = a₁b₂ − a₂b₁",
-                            "det = (1/10) × (−1/10) − (3/10) × (1/5) = −7/100",
+                            "det = 0,1 × (−0,1) − 0,3 × 0,2 = −0,07",
                             "det ≠ 0\u202F: le système a une seule solution.",
                             "On multiplie L₁ par 10\u202F: x + 2y = 3",
                             "On multiplie L₂ par 10\u202F: 3x − y = 1",

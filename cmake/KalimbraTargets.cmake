@@ -12,6 +12,11 @@ endif()
 
 function(kalimbra_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # g++ 12 warns of overlapping copies inside its own std::string operator+ once it inlines it
+  # at -O2 (GCC bugs 105329, 105651, fixed in 13): not our code's, and nothing overlaps.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # Test code is compiled lightly: it outnumbers the program's own code and most of its time goes

@@ -268,6 +268,21 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
     std::array<std::string, 2> exactTexts;  // the roots as the solutions are written
     std::array<std::string, 2> decimals;
     std::array<bool, 2> decimalIsExact{};
+    // Root i: simplified from the exact root, else `put in` with its decimal worked out from √Δ.
+    const auto addRoot = [&](std::size_t i, std::string_view name, const std::string& putIn,
+                             const auto& workedDecimal) {
+        if (simplified) {
+            lines.push_back(rootLine(name, putIn, roots.exact[i], check.decimals, format));
+            exactTexts[i] = complexText(roots.exact[i], check.decimals, format);
+            decimals[i] = exactDecimal(roots.exact[i], format);
+            decimalIsExact[i] = isShortDecimalRoot(roots.exact[i]);
+            return;
+        }
+        decimals[i] = workedDecimal();
+        lines.push_back(std::string{name} + " = " + putIn + " " + std::string{ABOUT} + " " +
+                        decimals[i]);
+        exactTexts[i] = putIn;
+    };
     if (sign > 0) {
         const std::string plainRoot = std::string{ROOT} + underRoot(delta, format);
         const std::string rootText =
@@ -283,17 +298,9 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
             const std::string_view name = i == 0 ? names.first : names.second;
             const std::string putIn =
                 over(numeratorText(minusB, i == 0, rootText, format), twiceA, format);
-            if (simplified) {
-                lines.push_back(rootLine(name, putIn, roots.exact[i], check.decimals, format));
-                exactTexts[i] = complexText(roots.exact[i], check.decimals, format);
-                decimals[i] = exactDecimal(roots.exact[i], format);
-                decimalIsExact[i] = isShortDecimalRoot(roots.exact[i]);
-            } else {
-                decimals[i] = rootDecimalText(centre, (i == 0 ? -1 : 1) / twiceA, delta, format);
-                lines.push_back(std::string{name} + " = " + putIn + " " + std::string{ABOUT} + " " +
-                                decimals[i]);
-                exactTexts[i] = putIn;
-            }
+            addRoot(i, name, putIn, [&] {
+                return rootDecimalText(centre, (i == 0 ? -1 : 1) / twiceA, delta, format);
+            });
         }
     } else if (sign == 0) {
         lines.push_back(std::string{names.single} + " = " + std::string{names.minusB} + "/" +
@@ -323,19 +330,11 @@ WorkingLines quadraticRootsWorking(const mpq_class& a, const mpq_class& b,
             const std::string_view name = i == 0 ? names.firstComplex : names.secondComplex;
             const std::string putIn =
                 over(numeratorText(minusB, i == 1, iRootText, format), twiceA, format);
-            if (simplified) {
-                lines.push_back(rootLine(name, putIn, roots.exact[i], check.decimals, format));
-                exactTexts[i] = complexText(roots.exact[i], check.decimals, format);
-                decimals[i] = exactDecimal(roots.exact[i], format);
-                decimalIsExact[i] = isShortDecimalRoot(roots.exact[i]);
-            } else {
-                decimals[i] = complexOfParts(
+            addRoot(i, name, putIn, [&] {
+                return complexOfParts(
                     decimalText(centre, format),
                     rootDecimalText(0, (i == 0 ? 1 : -1) / twiceA, -delta, format), decimalTimesI);
-                lines.push_back(std::string{name} + " = " + putIn + " " + std::string{ABOUT} + " " +
-                                decimals[i]);
-                exactTexts[i] = putIn;
-            }
+            });
         }
     }
     // What the calculation showed, root by root, against the exact values.
